@@ -1,0 +1,19 @@
+#pragma once
+
+#include <random>
+
+#include "random_source.h"
+
+namespace melorin {
+
+// The game's own source: a Mersenne twister seeded from the high-resolution clock.
+class ClockRandom final : public RandomSource {
+ public:
+  void Randomize() override;
+  std::int32_t Random(std::int32_t range) override;
+
+ private:
+  std::mt19937 engine_;
+};
+
+}  // namespace melorin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "card_control.h"
+#include "form_host.h"
+#include "random_source.h"
+
+namespace melorin {
+
+// The 36 cards of the board, indexed 1..36 like the card indices they stand for.
+class CardArray {
+ public:
+  static constexpr int kCount = 36;
+  CardControl*& operator[](int index) { return items_.at(static_cast<std::size_t>(index - 1)); }
+  CardControl* operator[](int index) const {
+    return items_.at(static_cast<std::size_t>(index - 1));
+  }
+
+ private:
+  std::array<CardControl*, kCount> items_{};
+};
+
+// The main window's game: the board, the shuffle and the turn rules. The window
+// itself is reached only through FormHost, so the game runs without one.
+class TForm1 {
+ public:
+  static constexpr std::int32_t kCardSize = 50;
+  static constexpr std::int32_t kPairs = 18;
+  static constexpr std::int32_t kOuterWidth = 306;
+  static constexpr std::int32_t kOuterHeight = 325;
+
+  TForm1(FormHost& host, RandomSource& random) : host_(host), random_(random) {}
+
+  CardArray Faces;
+  CardArray Covers;
+  CardControl* FirstOpen = nullptr;
+  CardControl* SecondOpen = nullptr;
+  std::int32_t PairsFound = 0;
+  std::int32_t OpenCount = 0;
+
+  // Builds the board. A failing picture load ends it at that step; whatever was
+  // built before stays as it is.
+  void FormCreate();
+  // Moves the faces by 18 exchanges of two cells drawn at random.
+  void Shuffle();
+  // A press on a cover.
+  void CoverMouseDown(CardControl& Sender, TMouseButton Button, TShiftState Shift, std::int32_t X,
+                      std::int32_t Y);
+
+ private:
+  void ClearTurnState();
+  void BuildFaces();
+  void BuildCovers();
+  void StartNewGame();
+
+  FormHost& host_;
+  RandomSource& random_;
+};
+
+}  // namespace melorin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace melorin::bmp {
+
+// A decoded picture: rows top first, each pixel 0xFFRRGGBB (always opaque), the
+// layout of QImage::Format_RGB32 so the window can wrap it without converting.
+struct Image {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::vector<std::uint32_t> pixels;  // width * height entries
+
+  bool Empty() const { return width == 0 || height == 0; }
+  std::uint32_t At(std::int32_t x, std::int32_t y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+};
+
+// Decodes a whole BMP file held in memory. Zero bytes decode to an empty picture.
+// Throws EReadError, EInvalidGraphic or EOSError (see exception.h).
+Image Decode(const std::uint8_t* data, std::size_t size);
+
+// Reads the file at path (relative paths against the working directory) and decodes it.
+// Throws EFOpenError when the file cannot be opened or is not a regular file, then as Decode.
+Image DecodeFile(const std::string& path);
+
+}  // namespace melorin::bmp
