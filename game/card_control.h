@@ -21,8 +21,8 @@ inline constexpr TShiftState ssDouble = 1u << 6;
 class CardControl;
 
 // A mouse press on a card; x and y are in the card's own coordinates.
-using TMouseEvent = std::function<void(CardControl& Sender, TMouseButton Button,
-                                       TShiftState Shift, std::int32_t X, std::int32_t Y)>;
+using TMouseEvent = std::function<void(CardControl& Sender, TMouseButton Button, TShiftState Shift,
+                                       std::int32_t X, std::int32_t Y)>;
 
 // A picture object: holds one image or nothing.
 class Picture {

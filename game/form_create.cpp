@@ -72,9 +72,8 @@ void TForm1::BuildCovers() {
     PlaceCard(cover, Faces[i]->Left(), Faces[i]->Top());
     cover.GetPicture().Assign(*coverSource);
     cover.SetOnMouseDown([this](CardControl& Sender, TMouseButton Button, TShiftState Shift,
-                                std::int32_t X, std::int32_t Y) {
-      CoverMouseDown(Sender, Button, Shift, X, Y);
-    });
+                                std::int32_t X,
+                                std::int32_t Y) { CoverMouseDown(Sender, Button, Shift, X, Y); });
     Covers[i] = &cover;
   }
 }
