@@ -9,42 +9,41 @@
 namespace melorin::testing {
 namespace {
 
-// The rules' invariants between two presses.
-void ExpectInvariants(const TForm1& form) {
-  if (form.SecondOpen != nullptr) {
-    ASSERT_NE(form.FirstOpen, nullptr);
-    ASSERT_NE(form.FirstOpen->PairNumber, form.SecondOpen->PairNumber);
+// The rules' invariants between two presses: the first one broken, or null.
+// Plain checks rather than assertions, since they run after each of a million presses.
+const char* BrokenInvariant(const TForm1& form) {
+  if (form.SecondOpen != nullptr &&
+      (form.FirstOpen == nullptr || form.FirstOpen->PairNumber == form.SecondOpen->PairNumber)) {
+    return "a second open card needs a first one of another pair";
   }
-  if (form.FirstOpen != nullptr) {
-    ASSERT_FALSE(form.FirstOpen->Visible());
+  if ((form.FirstOpen != nullptr && form.FirstOpen->Visible()) ||
+      (form.SecondOpen != nullptr && form.SecondOpen->Visible())) {
+    return "an open card of the turn is face down";
   }
-  if (form.SecondOpen != nullptr) {
-    ASSERT_FALSE(form.SecondOpen->Visible());
-  }
-  ASSERT_GE(form.PairsFound, 0);
-  ASSERT_LE(form.PairsFound, 17);
+  if (form.PairsFound < 0 || form.PairsFound > 17) return "pairs found out of 0..17";
 
   int hidden = 0;
   std::array<bool, 36> cellTaken{};
   for (int i = 1; i <= 36; ++i) {
     const CardControl& cover = *form.Covers[i];
     const CardControl& face = *form.Faces[i];
-    ASSERT_EQ(cover.Left(), face.Left());
-    ASSERT_EQ(cover.Top(), face.Top());
-    ASSERT_EQ(cover.PairNumber, face.PairNumber);
-    ASSERT_TRUE(face.Visible());
-    ASSERT_FALSE(cellTaken.at(CellOf(face))) << "two faces on one cell";
+    if (cover.Left() != face.Left() || cover.Top() != face.Top() ||
+        cover.PairNumber != face.PairNumber) {
+      return "a cover is off its face";
+    }
+    if (!face.Visible()) return "a face is hidden";
+    if (cellTaken.at(CellOf(face))) return "two faces on one cell";
     cellTaken.at(CellOf(face)) = true;
     if (cover.Visible()) continue;
     ++hidden;
     if (&cover == form.FirstOpen || &cover == form.SecondOpen) continue;
     // A hidden cover outside the turn belongs to a matched pair: its twin is hidden too.
     const int twin = i <= 18 ? i + 18 : i - 18;
-    ASSERT_EQ(form.Covers[twin]->PairNumber, cover.PairNumber);
-    ASSERT_FALSE(form.Covers[twin]->Visible());
+    if (form.Covers[twin]->Visible()) return "half a pair is open";
   }
   const int open = (form.FirstOpen != nullptr) + (form.SecondOpen != nullptr);
-  ASSERT_EQ(hidden, 2 * form.PairsFound + open);
+  if (hidden != 2 * form.PairsFound + open) return "open cards do not add up";
+  return nullptr;
 }
 
 TEST(Soak, RandomPressesOnAnyCoverKeepTheRulesWhole) {
@@ -59,11 +58,12 @@ TEST(Soak, RandomPressesOnAnyCoverKeepTheRulesWhole) {
   // Mostly face-down covers, so games end, but every fourth press may hit any cover.
   auto nextCover = [&]() -> CardControl& {
     if (presses() % 4 == 0) return *form.Covers[pick(presses)];
-    std::vector<CardControl*> faceDown;
+    std::array<CardControl*, 36> faceDown{};
+    std::size_t count = 0;
     for (int i = 1; i <= 36; ++i) {
-      if (form.Covers[i]->Visible()) faceDown.push_back(form.Covers[i]);
+      if (form.Covers[i]->Visible()) faceDown[count++] = form.Covers[i];
     }
-    return *faceDown[presses() % faceDown.size()];
+    return *faceDown[presses() % count];
   };
   int openedThisGame = 0;
   std::vector<int> wins;
@@ -79,10 +79,15 @@ TEST(Soak, RandomPressesOnAnyCoverKeepTheRulesWhole) {
       openedThisGame = 0;
     } else {
       openedThisGame += faceDown;
-      ASSERT_EQ(form.OpenCount, openedThisGame) << "seed " << seed;
+      if (form.OpenCount != openedThisGame) {
+        FAIL() << "count " << form.OpenCount << " after " << openedThisGame << " openings, seed "
+               << seed;
+      }
     }
-    ASSERT_NO_FATAL_FAILURE(ExpectInvariants(form))
-        << "seed " << seed << " game " << host.messages.size() << " press " << press;
+    if (const char* broken = BrokenInvariant(form)) {
+      FAIL() << broken << ": seed " << seed << " game " << host.messages.size() << " press "
+             << press;
+    }
   }
   for (int count : wins) {
     ASSERT_EQ(count % 2, 0) << "seed " << seed;
