@@ -1,0 +1,45 @@
+#include "artwork_set.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+
+#include "card_back.h"
+#include "card_face.h"
+#include "flower_icon.h"
+
+namespace melorin::artwork {
+namespace {
+
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// 96 dots per inch, stated rather than left to the library's default so that the
+// header bytes stay the same whatever Qt version writes them.
+constexpr int kDotsPerMeter = 3780;
+
+void Save(QImage image, const QString& path, const char* format) {
+  image.setDotsPerMeterX(kDotsPerMeter);
+  image.setDotsPerMeterY(kDotsPerMeter);
+  if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, format)) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+}
+
+}  // namespace
+
+void WriteArtwork(const std::string& outDir) {
+  const QDir root(QString::fromStdString(outDir));
+  for (int pair = 1; pair <= kFaceCount; ++pair) {
+    Save(DrawCardFace(pair), root.filePath(QString("ravu/%1.bmp").arg(pair)), "BMP");
+  }
+  Save(DrawCardBack(), root.filePath("ravu/def.bmp"), "BMP");
+  Save(DrawFlowerIcon(50), root.filePath("data/icons/melorin.bmp"), "BMP");
+  for (int size : kIconSizes) {
+    const QString path = QString("data/icons/hicolor/%1x%1/apps/net.melorin.Melorin.png").arg(size);
+    Save(DrawFlowerIcon(size), root.filePath(path), "PNG");
+  }
+}
+
+}  // namespace melorin::artwork

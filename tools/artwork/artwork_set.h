@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace melorin::artwork {
+
+// Writes every picture the game ships below outDir, creating folders as needed:
+// ravu/1.bmp ... ravu/18.bmp, ravu/def.bmp, data/icons/melorin.bmp and
+// data/icons/hicolor/<N>x<N>/apps/net.melorin.Melorin.png.
+// Throws std::runtime_error naming the file that could not be written.
+void WriteArtwork(const std::string& outDir);
+
+}  // namespace melorin::artwork
