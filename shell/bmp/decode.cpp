@@ -1,0 +1,15 @@
+#include "bmp_headers.h"
+#include "bmp_image.h"
+#include "pixel_decoders.h"
+
+namespace melorin::bmp {
+
+Image Decode(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return {};
+  const ByteReader reader(data, size);
+  const BitmapInfo info = ReadHeaders(reader);
+  const PixelFormat format = MakePixelFormat(reader, info);
+  return info.IsRle() ? DecodeRle(reader, info, format) : DecodeRows(reader, info, format);
+}
+
+}  // namespace melorin::bmp

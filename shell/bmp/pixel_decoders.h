@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bitmap_info.h"
+#include "bmp_image.h"
+#include "byte_reader.h"
+#include "pixel_format.h"
+
+namespace melorin::bmp {
+
+// The second phase: the pixels, after ReadHeaders and MakePixelFormat.
+
+// Uncompressed and bit-field rows. Throws EReadError when the file does not hold every row,
+// before anything is allocated, then EOSError past the pixel budget.
+Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format);
+
+// RLE8 and RLE4 streams, bottom-up. Throws EReadError when the stream ends before its end of
+// bitmap and EInvalidGraphic when it would write outside the picture.
+Image DecodeRle(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format);
+
+}  // namespace melorin::bmp

@@ -1,0 +1,42 @@
+#include "pixel_format.h"
+
+namespace melorin::bmp {
+
+namespace {
+
+std::array<std::uint32_t, 256> ReadPalette(const ByteReader& reader, const BitmapInfo& info) {
+  std::array<std::uint32_t, 256> palette;
+  palette.fill(kOpaque);
+  if (info.bitCount > 8) return palette;
+  const std::uint8_t* entry = reader.At(info.paletteOffset);
+  for (std::uint32_t i = 0; i < info.paletteEntries; ++i, entry += info.paletteEntrySize) {
+    palette[i] = kOpaque | static_cast<std::uint32_t>(entry[2]) << 16 |
+                 static_cast<std::uint32_t>(entry[1]) << 8 | entry[0];
+  }
+  return palette;
+}
+
+std::vector<std::uint32_t> ExpandBits(const std::array<std::uint32_t, 256>& palette) {
+  std::vector<std::uint32_t> table(256 * 8);
+  for (std::size_t byte = 0; byte < 256; ++byte) {
+    for (std::size_t bit = 0; bit < 8; ++bit)
+      table[byte * 8 + bit] = palette[byte >> (7 - bit) & 1];
+  }
+  return table;
+}
+
+}  // namespace
+
+PixelFormat MakePixelFormat(const ByteReader& reader, const BitmapInfo& info) {
+  const ColourMasks& m = info.masks;
+  PixelFormat format{ReadPalette(reader, info),
+                     {},
+                     MaskChannel(m.red),
+                     MaskChannel(m.green),
+                     MaskChannel(m.blue),
+                     m.red == 0x00FF0000 && m.green == 0x0000FF00 && m.blue == 0x000000FF};
+  if (info.bitCount == 1) format.bitExpansion = ExpandBits(format.palette);
+  return format;
+}
+
+}  // namespace melorin::bmp
