@@ -62,7 +62,7 @@ Bytes InfoHeader(const Layout& l) {
 
 Bytes Build(const Layout& l) {
   Bytes header = l.headerSize == kCore ? CoreHeader(l) : InfoHeader(l);
-  header.resize(l.headerSize, 0);
+  header.resize(std::min<std::size_t>(l.headerSize, kFullInfoSize), 0);
 
   Bytes body = header;
   if (l.headerSize == kInfo && l.compression == kBitfields && l.masks) {

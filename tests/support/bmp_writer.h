@@ -44,7 +44,9 @@ constexpr Masks kMasks8888{0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
 // One whole file. Colours are 0x00RRGGBB.
 struct Layout {
   char signature[2] = {'B', 'M'};
-  std::uint32_t headerSize = kInfo;  // any value is written; the fields that fit are filled
+  // Any value is written; the fields that fit are filled, and sizes past 124 bytes get only
+  // the 124 bytes of the longest kind.
+  std::uint32_t headerSize = kInfo;
   std::int32_t width = 0;
   std::int32_t height = 0;  // written as is: negative means top-down (core: low 16 bits)
   std::uint16_t planes = 1;

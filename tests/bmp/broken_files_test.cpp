@@ -1,0 +1,314 @@
+// Broken and unsupported files, each named for its fault, fail with the class and the exact
+// message the error box shows.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "decode_result.h"
+
+namespace melorin::bmptest {
+namespace {
+
+using namespace bmpwriter;
+
+const char* const kRead = "EReadError";
+const char* const kInvalid = "EInvalidGraphic";
+const char* const kOs = "EOSError";
+const char* const kReadText = "Stream read error";
+const char* const kInvalidText = "Bitmap image is not valid";
+const char* const kNoMemoryText = "System Error.  Code: 12.\nCannot allocate memory";
+
+struct BrokenFile {
+  const char* name;
+  std::function<Bytes()> make;
+  const char* errorClass;
+  const char* message;
+};
+
+// A good 2 x 2 picture of the given kind, to be broken by each row.
+Layout Good(std::uint32_t header = kInfo, int bitCount = 24, std::uint32_t compression = kRgb) {
+  if (bitCount <= 8) {
+    std::vector<std::uint32_t> palette(std::size_t{1} << bitCount, 0x808080);
+    return Indexed({0, 1, 1, 0}, 2, 2, bitCount, palette, compression, header);
+  }
+  const std::optional<Masks> masks =
+      compression == kBitfields ? std::optional<Masks>(kMasks888) : std::nullopt;
+  return DirectColour({1, 2, 3, 4}, 2, 2, bitCount, masks, header);
+}
+
+Bytes Built(Layout layout) { return Build(layout); }
+
+template <typename Change>
+Bytes With(Layout layout, Change change) {
+  change(layout);
+  return Build(layout);
+}
+
+Bytes CutAt(Layout layout, std::size_t size) {
+  layout.truncateTo = size;
+  return Build(layout);
+}
+
+Layout Rle8(std::int32_t width, std::int32_t height, Bytes stream) {
+  Layout layout = Good(kInfo, 8, kRle8);
+  layout.width = width;
+  layout.height = height;
+  layout.pixelData = std::move(stream);
+  return layout;
+}
+
+// The bytes of the colour table and pixels start here for a 40-byte header.
+constexpr std::size_t kAfterInfo = kFileHeaderSize + kInfo;
+
+const BrokenFile kBrokenFiles[] = {
+    // File header
+    {"PngSignature",
+     [] {
+       Layout l = Good();
+       l.signature[0] = '\x89';
+       l.signature[1] = 'P';
+       return Build(l);
+     },
+     kInvalid, kInvalidText},
+    {"LowerCaseSignature", [] { return With(Good(), [](Layout& l) { l.signature[0] = 'b'; }); },
+     kInvalid, kInvalidText},
+    {"EndsInsideFileHeader", [] { return CutAt(Good(), 13); }, kRead, kReadText},
+
+    // Bitmap header
+    {"EndsBeforeHeaderSize", [] { return CutAt(Good(), 16); }, kRead, kReadText},
+    {"EndsInsideInfoHeader", [] { return CutAt(Good(), kFileHeaderSize + 39); }, kRead, kReadText},
+    {"EndsInsideCoreHeader", [] { return CutAt(Good(kCore), kFileHeaderSize + 11); }, kRead,
+     kReadText},
+    {"EndsInsideV5Header", [] { return CutAt(Good(kV5), kFileHeaderSize + 100); }, kRead,
+     kReadText},
+    {"HeaderSizeZero", [] { return With(Good(), [](Layout& l) { l.headerSize = 0; }); }, kInvalid,
+     kInvalidText},
+    {"HeaderSizeOs2Short", [] { return With(Good(), [](Layout& l) { l.headerSize = 16; }); },
+     kInvalid, kInvalidText},
+    {"HeaderSize41", [] { return With(Good(), [](Layout& l) { l.headerSize = 41; }); }, kInvalid,
+     kInvalidText},
+    {"HeaderSizeHuge", [] { return With(Good(), [](Layout& l) { l.headerSize = 0xFFFFFFF0; }); },
+     kInvalid, kInvalidText},
+    {"ZeroPlanes", [] { return With(Good(), [](Layout& l) { l.planes = 0; }); }, kInvalid,
+     kInvalidText},
+    {"TwoPlanes", [] { return With(Good(), [](Layout& l) { l.planes = 2; }); }, kInvalid,
+     kInvalidText},
+    {"TwoPlanesInCoreHeader", [] { return With(Good(kCore), [](Layout& l) { l.planes = 2; }); },
+     kInvalid, kInvalidText},
+    {"ZeroBitsPerPixel", [] { return With(Good(), [](Layout& l) { l.bitCount = 0; }); }, kInvalid,
+     kInvalidText},
+    {"TwoBitsPerPixel", [] { return With(Good(kInfo, 1), [](Layout& l) { l.bitCount = 2; }); },
+     kInvalid, kInvalidText},
+    {"SixtyFourBitsPerPixel", [] { return With(Good(), [](Layout& l) { l.bitCount = 64; }); },
+     kInvalid, kInvalidText},
+    {"JpegCompression", [] { return With(Good(), [](Layout& l) { l.compression = 4; }); }, kInvalid,
+     kInvalidText},
+    {"PngCompression", [] { return With(Good(), [](Layout& l) { l.compression = 5; }); }, kInvalid,
+     kInvalidText},
+    {"AlphaBitfieldsCompression",
+     [] { return With(Good(kV5, 32, kBitfields), [](Layout& l) { l.compression = 6; }); }, kInvalid,
+     kInvalidText},
+    {"Rle8AtFourBits",
+     [] { return With(Good(kInfo, 4), [](Layout& l) { l.compression = kRle8; }); }, kInvalid,
+     kInvalidText},
+    {"Rle4AtEightBits",
+     [] { return With(Good(kInfo, 8), [](Layout& l) { l.compression = kRle4; }); }, kInvalid,
+     kInvalidText},
+    {"BitfieldsAtTwentyFourBits",
+     [] { return With(Good(kV4), [](Layout& l) { l.compression = kBitfields; }); }, kInvalid,
+     kInvalidText},
+    {"BitfieldsAtEightBits",
+     [] { return With(Good(kV4, 8), [](Layout& l) { l.compression = kBitfields; }); }, kInvalid,
+     kInvalidText},
+    {"Os2HuffmanCompression",
+     [] { return With(Good(kOs2, 1), [](Layout& l) { l.compression = 3; }); }, kInvalid,
+     kInvalidText},
+    {"Os2Rle24Compression", [] { return With(Good(kOs2), [](Layout& l) { l.compression = 4; }); },
+     kInvalid, kInvalidText},
+    {"NegativeWidth", [] { return With(Good(), [](Layout& l) { l.width = -2; }); }, kInvalid,
+     kInvalidText},
+    {"MostNegativeHeight", [] { return With(Good(), [](Layout& l) { l.height = INT32_MIN; }); },
+     kInvalid, kInvalidText},
+    {"TopDownRle", [] { return With(Good(kInfo, 8, kRle8), [](Layout& l) { l.height = -2; }); },
+     kInvalid, kInvalidText},
+
+    // Colour masks
+    {"EndsInsideMasksAfterInfoHeader",
+     [] { return CutAt(Good(kInfo, 32, kBitfields), kAfterInfo + 10); }, kRead, kReadText},
+    {"NonContiguousMask",
+     [] {
+       return With(Good(kInfo, 32, kBitfields), [](Layout& l) {
+         l.masks = Masks{0x00F0F000, 0x0000000F, 0x00000F00, 0};
+       });
+     },
+     kInvalid, kInvalidText},
+    {"MaskPastSixteenBits",
+     [] {
+       return With(Good(kV5, 16, kBitfields), [](Layout& l) {
+         l.masks = Masks{0x001F0000, 0x07E0, 0x001F, 0};
+       });
+     },
+     kInvalid, kInvalidText},
+
+    // Colour table
+    {"EndsInsideColourTable", [] { return CutAt(Good(kInfo, 8), kAfterInfo + 4 * 100 + 2); }, kRead,
+     kReadText},
+    {"EndsInsideCoreColourTable",
+     [] { return CutAt(Good(kCore, 4), kFileHeaderSize + kCore + 3 * 15 + 1); }, kRead, kReadText},
+    {"ColoursUsedBeyondTheBitDepth",
+     [] { return With(Good(kInfo, 4), [](Layout& l) { l.clrUsed = 17; }); }, kInvalid,
+     kInvalidText},
+    {"ColourTableClaimedTooBig",
+     [] { return With(Good(kInfo, 24), [](Layout& l) { l.clrUsed = 0x40000000; }); }, kRead,
+     kReadText},
+
+    // Placement of the pixels
+    {"PixelOffsetZero", [] { return With(Good(), [](Layout& l) { l.offBits = 0; }); }, kInvalid,
+     kInvalidText},
+    {"PixelOffsetInsideColourTable",
+     [] { return With(Good(kInfo, 8), [](Layout& l) { l.offBits = kAfterInfo + 8; }); }, kInvalid,
+     kInvalidText},
+    {"PixelOffsetPastTheEnd", [] { return With(Good(), [](Layout& l) { l.offBits = 100000; }); },
+     kRead, kReadText},
+    {"PixelOffsetHuge", [] { return With(Good(), [](Layout& l) { l.offBits = 0xFFFFFFFF; }); },
+     kRead, kReadText},
+
+    // Pixel rows
+    {"EndsInsidePixelRows", [] { return CutAt(Good(), kAfterInfo + 8 + 3); }, kRead, kReadText},
+    {"EndsInsideFirstStoredRow", [] { return CutAt(Good(kInfo, 1), kAfterInfo + 8); }, kRead,
+     kReadText},
+    {"HugeClaimedSizeFailsBeforeAllocating",
+     [] {
+       return With(Good(), [](Layout& l) {
+         l.width = 60000;
+         l.height = 60000;
+       });
+     },
+     kRead, kReadText},
+    {"HugeClaimedSizeTopDown",
+     [] {
+       return With(Good(kV5, 32), [](Layout& l) {
+         l.width = 0x7FFFFFFF;
+         l.height = -0x7FFFFFFF;
+       });
+     },
+     kRead, kReadText},
+    {"WidthPastTheSideLimit",
+     [] {
+       return With(Good(kInfo, 1), [](Layout& l) {
+         l.width = 70000;
+         l.height = 1;
+         l.pixelData.assign(RowStride(70000, 1), 0);
+       });
+     },
+     kOs, kNoMemoryText},
+    {"HeightPastTheSideLimit",
+     [] {
+       return With(Good(kInfo, 1), [](Layout& l) {
+         l.width = 1;
+         l.height = 70000;
+         l.pixelData.assign(4 * 70000, 0);
+       });
+     },
+     kOs, kNoMemoryText},
+
+    // RLE streams
+    {"RleClaimsHugeSize",
+     [] {
+       return Built(Rle8(60000, 60000, {0, 1}));
+     },
+     kOs, kNoMemoryText},
+    {"RlePastThePixelBudget",
+     [] {
+       return Built(Rle8(16385, 16385, {0, 1}));
+     },
+     kOs, kNoMemoryText},
+    {"RleEndsWithoutEndOfBitmap",
+     [] {
+       return Built(Rle8(2, 1, {2, 1}));
+     },
+     kRead, kReadText},
+    {"RleEndsInsideAPair",
+     [] {
+       return Built(Rle8(2, 1, {2, 1, 0}));
+     },
+     kRead, kReadText},
+    {"RleEndsInsideDelta",
+     [] {
+       return Built(Rle8(2, 1, {0, 2, 1}));
+     },
+     kRead, kReadText},
+    {"RleEndsInsideAbsoluteRun",
+     [] {
+       return Built(Rle8(4, 1, {0, 4, 1, 2, 3}));
+     },
+     kRead, kReadText},
+    {"RleEndsInsideAbsoluteRunPadding",
+     [] {
+       return Built(Rle8(4, 1, {0, 3, 1, 2, 3}));
+     },
+     kRead, kReadText},
+    {"RleRunPastTheRowEnd",
+     [] {
+       return Built(Rle8(2, 2, {3, 1, 0, 1}));
+     },
+     kInvalid, kInvalidText},
+    {"RleAbsoluteRunPastTheRowEnd",
+     [] {
+       return Built(Rle8(2, 1, {0, 3, 1, 1, 1, 0, 0, 1}));
+     },
+     kInvalid, kInvalidText},
+    {"RleWritesAboveTheTopRow",
+     [] {
+       return Built(Rle8(1, 1, {0, 0, 1, 1, 0, 1}));
+     },
+     kInvalid, kInvalidText},
+    {"RleDeltaPastTheRightEdgeThenRun",
+     [] {
+       return Built(Rle8(4, 2, {0, 2, 9, 0, 1, 1, 0, 1}));
+     },
+     kInvalid, kInvalidText},
+    {"RleDeltaPastTheTopThenRun",
+     [] {
+       return Built(Rle8(4, 2, {0, 2, 0, 200, 1, 1, 0, 1}));
+     },
+     kInvalid, kInvalidText},
+    {"RleOffsetPastTheEnd",
+     [] {
+       return With(Rle8(2, 1, {2, 1, 0, 1}), [](Layout& l) { l.offBits = 5000; });
+     },
+     kRead, kReadText},
+};
+
+class BrokenFileTest : public testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenFileTest, FailsWithItsClassAndMessage) {
+  const BrokenFile& c = GetParam();
+  const DecodeResult result = DecodeBytes(c.make());
+  EXPECT_EQ(result.errorClass, c.errorClass);
+  EXPECT_EQ(result.message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenFileTest, testing::ValuesIn(kBrokenFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every prefix of a good file shorter than its file header fails the same way.
+TEST(ShortFiles, OneToThirteenBytesAreAStreamReadError) {
+  const Bytes good = Build(Good());
+  for (std::size_t size = 1; size <= 13; ++size) {
+    const DecodeResult result = DecodeBytes(Bytes(good.begin(), good.begin() + size));
+    EXPECT_EQ(result.errorClass, kRead) << size << " bytes";
+    EXPECT_EQ(result.message, kReadText) << size << " bytes";
+  }
+}
+
+TEST(ShortFiles, ZeroBytesAreAnEmptyPicture) {
+  const DecodeResult result = DecodeBytes({});
+  EXPECT_EQ(result.errorClass, "");
+  EXPECT_EQ(result.image.width, 0);
+  EXPECT_EQ(result.image.height, 0);
+  EXPECT_TRUE(result.image.pixels.empty());
+}
+
+}  // namespace
+}  // namespace melorin::bmptest
