@@ -11,6 +11,8 @@ namespace melorin {
 // or the set-up of the main window is shown in the error box and then
 // forgotten: none ever reaches Qt, and none ends the program.
 class TApplication final : public QApplication {
+  Q_OBJECT
+
  public:
   // Keeps Qt from scaling the window: cards are 50 x 50 device pixels on every
   // screen.

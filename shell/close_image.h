@@ -10,6 +10,8 @@ namespace melorin {
 // A face or a cover: a 50 x 50 child of the main window that shows its picture
 // and, once given a handler, turns mouse presses into calls of it.
 class TCloseImage final : public QWidget, public CardControl {
+  Q_OBJECT
+
  public:
   explicit TCloseImage(QWidget* parent);
 

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <QDirIterator>
+#include <QIcon>
 #include <QPalette>
 #include <algorithm>
 
@@ -14,12 +16,22 @@ namespace {
 const QPoint kPosition(192, 107);
 const QSize kClientSize(300, 300);
 
+// The 50 x 50 bitmap and every desktop size the resources hold.
+QIcon FlowerIcon() {
+  QIcon icon(QStringLiteral(":/icons/melorin.bmp"));
+  QDirIterator sizes(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (sizes.hasNext()) icon.addFile(sizes.next());
+  return icon;
+}
+
 }  // namespace
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Игра \"Мелорин\""));
+  setWindowIcon(FlowerIcon());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setFixedSize(kClientSize);

@@ -10,6 +10,8 @@ namespace melorin {
 // The main window: a fixed 300 x 300 client area at the top-left of which the
 // game lays out its cards, framed by a title bar with a close button only.
 class TForm final : public QWidget, public FormHost {
+  Q_OBJECT
+
  public:
   // The frame the game's outer sizes were made for: 3 pixels on every side and
   // a 19-pixel title bar. The client area keeps what they leave, whatever the

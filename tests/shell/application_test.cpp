@@ -1,0 +1,62 @@
+#include "application.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <functional>
+#include <stdexcept>
+
+#include "box_closer.h"
+#include "exception.h"
+
+namespace melorin::testing {
+namespace {
+
+// An object whose handling of any event throws what it is told to.
+class Thrower final : public QObject {
+ public:
+  explicit Thrower(std::function<void()> raise) : raise_(std::move(raise)) {}
+  bool event(QEvent*) override {
+    ++handled;
+    raise_();
+    return true;
+  }
+  int handled = 0;
+
+ private:
+  std::function<void()> raise_;
+};
+
+// An exception escaping an event is shown in the error box, whatever its type,
+// and the event loop goes on with the next event.
+TEST(ApplicationTest, ReportsAnExceptionEscapingAnEventAndGoesOn) {
+  const struct {
+    const char* kind;
+    std::function<void()> raise;
+    QString text;
+  } cases[] = {
+      {"Exception", [] { throw EReadError("Stream read error"); }, "Stream read error."},
+      {"std::exception", [] { throw std::runtime_error("out of cards"); }, "out of cards."},
+      {"anything else", [] { throw 42; }, "Unknown error."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    BoxCloser closer;
+    Thrower thrower(c.raise);
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&thrower);
+    EXPECT_EQ(thrower.handled, 2);
+    ASSERT_EQ(closer.Seen().size(), 2u);
+    const SeenBox& box = closer.Seen()[0];
+    EXPECT_EQ(box.title, "melorin_shell_tests");
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+  }
+}
+
+}  // namespace
+}  // namespace melorin::testing

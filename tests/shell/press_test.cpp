@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "box_closer.h"
+#include "game_window.h"
+#include "picture_folder.h"
+
+namespace melorin::testing {
+namespace {
+
+// A started game on a board of full-size pictures.
+class PressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.WriteBoard();
+    game.Start();
+  }
+
+  int HiddenCovers() const {
+    int hidden = 0;
+    for (int i = 1; i <= 36; ++i) hidden += game.game.Covers[i]->Visible() ? 0 : 1;
+    return hidden;
+  }
+
+  PictureFolder folder;
+  GameWindow game;
+};
+
+// The three buttons of a mouse all turn a card over; further ones do nothing.
+TEST_F(PressTest, LeftRightAndMiddlePressesOpenTheCardUnderThePointer) {
+  const struct {
+    Qt::MouseButton button;
+    int opened;
+  } cases[] = {
+      {Qt::LeftButton, 1}, {Qt::RightButton, 1},   {Qt::MiddleButton, 1},
+      {Qt::BackButton, 0}, {Qt::ForwardButton, 0},
+  };
+  int card = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    // Pairs 1, 2, ... lie under covers 1, 2, ...: no two of them match.
+    CardControl& cover = *game.game.Covers[card];
+    const int before = game.game.OpenCount;
+    game.Click(cover, c.button);
+    EXPECT_EQ(game.game.OpenCount, before + c.opened);
+    EXPECT_EQ(cover.Visible(), c.opened == 0);
+    card += c.opened;
+  }
+}
+
+TEST_F(PressTest, APressOnAnOpenCardChangesNothing) {
+  CardControl& cover = *game.game.Covers[5];
+  game.Click(cover);
+  ASSERT_EQ(game.game.FirstOpen, &cover);
+  game.Click(cover, Qt::RightButton);
+  game.Click(cover);
+  EXPECT_EQ(game.game.OpenCount, 1);
+  EXPECT_EQ(game.game.FirstOpen, &cover);
+  EXPECT_EQ(HiddenCovers(), 1);
+}
+
+TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
+  CardControl& cover = *game.game.Covers[9];
+  QTest::mouseDClick(game.window.windowHandle(), Qt::LeftButton, {}, Centre(cover));
+  EXPECT_EQ(game.game.OpenCount, 1);
+  EXPECT_EQ(game.game.FirstOpen, &cover);
+  EXPECT_EQ(HiddenCovers(), 1);
+}
+
+// The second press of a double click reaches a face-down neighbour as a press.
+TEST_F(PressTest, ADoubleClickEndingOnANeighbourOpensBoth) {
+  const auto at = [this](int left, int top) {
+    for (int i = 1; i <= 36; ++i) {
+      CardControl* cover = game.game.Covers[i];
+      if (cover->Left() == left && cover->Top() == top) return cover;
+    }
+    return static_cast<CardControl*>(nullptr);
+  };
+  CardControl* first = at(50, 100);
+  CardControl* second = at(100, 100);
+  game.DoubleClick({98, 120}, {101, 120});
+  EXPECT_EQ(game.game.OpenCount, 2);
+  EXPECT_FALSE(first->Visible());
+  EXPECT_FALSE(second->Visible());
+}
+
+}  // namespace
+}  // namespace melorin::testing

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "box_closer.h"
+#include "game_window.h"
+#include "picture_folder.h"
+#include "win_message.h"
+
+namespace melorin::testing {
+namespace {
+
+// Every pair found at the first try, by presses through the window system:
+// the win box shows the count of 36 and, once closed, a new face-down game
+// is laid out. Presses made while the box is open do nothing.
+TEST(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
+  PictureFolder folder;
+  folder.WriteBoard();
+  GameWindow game;
+  game.Start();
+  TForm1& form = game.game;
+
+  std::vector<bool> visibleWhileOpen;
+  int countWhileOpen = -1;
+  BoxCloser closer([&] {
+    for (int i = 1; i <= 36; ++i) game.Click(*form.Covers[i]);
+    visibleWhileOpen = game.CardVisibility();
+    countWhileOpen = form.OpenCount;
+  });
+  // Covers[k] and Covers[k + 18] lie on the two faces of pair k.
+  for (int pair = 1; pair <= 18; ++pair) {
+    game.Click(*form.Covers[pair]);
+    game.Click(*form.Covers[pair + 18], Qt::RightButton);
+  }
+
+  ASSERT_EQ(closer.Seen().size(), 1u);
+  const SeenBox& box = closer.Seen()[0];
+  EXPECT_EQ(box.title, "Information");
+  EXPECT_EQ(box.text, QString::fromStdString(WinMessage(36)));
+  EXPECT_EQ(box.icon, QMessageBox::Information);
+  EXPECT_EQ(box.buttons, QStringList{"OK"});
+  EXPECT_TRUE(box.okIsDefaultAndEscape);
+  EXPECT_EQ(box.modality, Qt::ApplicationModal);
+  EXPECT_EQ(box.frame.center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+
+  EXPECT_EQ(countWhileOpen, 36);
+  const std::vector<bool> allFacesUp = [] {
+    std::vector<bool> visible(36, true);
+    visible.resize(72, false);
+    return visible;
+  }();
+  EXPECT_EQ(visibleWhileOpen, allFacesUp);
+
+  EXPECT_EQ(form.OpenCount, 0);
+  EXPECT_EQ(form.PairsFound, 0);
+  EXPECT_EQ(form.FirstOpen, nullptr);
+  EXPECT_EQ(form.SecondOpen, nullptr);
+  EXPECT_EQ(game.CardVisibility(), std::vector<bool>(72, true));
+  for (int i = 1; i <= 36; ++i) {
+    EXPECT_EQ(form.Covers[i]->Left(), form.Faces[i]->Left());
+    EXPECT_EQ(form.Covers[i]->Top(), form.Faces[i]->Top());
+    EXPECT_EQ(form.Covers[i]->PairNumber, form.Faces[i]->PairNumber);
+  }
+  game.Click(*form.Covers[7]);
+  EXPECT_EQ(form.OpenCount, 1);
+  EXPECT_FALSE(form.Covers[7]->Visible());
+}
+
+}  // namespace
+}  // namespace melorin::testing
