@@ -66,7 +66,8 @@ void TApplication::CreateForm(TForm1& form, TForm1*& reference) {
 
 void TApplication::ShowError(const std::string& message) const {
   try {
-    ShowMessageBox(QMessageBox::Critical, title_, ErrorBoxText(message), nullptr);
+    // Kept above whichever window was in use, if any is shown yet.
+    ShowMessageBox(QMessageBox::Critical, title_, ErrorBoxText(message), activeWindow());
   } catch (...) {
     // Nothing is left to report a failure of the report with.
   }
