@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the installed program the way a desktop menu does, running the entry's Exec in the
+# entry's Path, and checks that its board window opens with every card face down: the card back
+# read from the installed pictures drawn in all 36 cells, and no error box beside it.
+# Run under an X server (xvfb-run). Usage: launch_from_entry_test.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+readonly caption='^Игра "Мелорин"$'
+readonly wait_seconds=30
+prefix=$work/prefix
+install_to_prefix "$1" "$prefix"
+
+entry=$prefix/share/applications/net.melorin.Melorin.desktop
+read -ra command <<<"$(desktop_key "$entry" Exec)"
+path=$(desktop_key "$entry" Path)
+[ ${#command[@]} -gt 0 ] || fail "the desktop entry has no Exec"
+[ -d "$path" ] || fail "the desktop entry's Path ($path) is not a folder"
+export PATH="$prefix/bin:$PATH"
+[ "$(command -v "${command[0]}")" = "$prefix/bin/melorin" ] ||
+  fail "Exec=${command[*]} does not start the installed program"
+
+(cd "$path" && exec "${command[@]}") >"$work/program.log" 2>&1 &
+pid=$!
+cleanup() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# Polls: the window must show up while the program is still running.
+window=
+for ((tick = 0; tick < wait_seconds * 5; tick++)); do
+  kill -0 "$pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program exited"; }
+  window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$caption" | head -1) && break
+  sleep 0.2
+done
+[ -n "$window" ] || { cat "$work/program.log" >&2; fail "no board window within ${wait_seconds}s"; }
+
+others=$(xdotool search --all --onlyvisible --pid "$pid" --name '.*' | grep -vx "$window" || true)
+[ -z "$others" ] || fail "other windows are open beside the board: $(for w in $others; do
+  xdotool getwindowname "$w"; done)"
+
+# Without a window manager the window has no frame: its top-left 300 x 300 pixels are the board.
+convert "$path/ravu/def.bmp" -write mpr:back +delete -size 300x300 tile:mpr:back "$work/backs.png"
+differing=unknown
+for ((tick = 0; tick < wait_seconds * 5; tick++)); do
+  import -window "$window" -crop 300x300+0+0 +repage "$work/board.png" 2>/dev/null &&
+    differing=$(compare -metric AE "$work/board.png" "$work/backs.png" null: 2>&1) && break
+  sleep 0.2
+done
+[ "$differing" = 0 ] || fail "the board does not show 36 card backs ($differing pixels differ)"
+kill -0 "$pid" 2>/dev/null || fail "the program exited after opening its window"
+echo "board window $window opened by '${command[*]}' in $path"
