@@ -21,9 +21,17 @@ struct Image {
   }
 };
 
+// The largest picture Decode makes. Past it, decoding fails as it would when the system refuses
+// the memory: EOSError with code 12 (ENOMEM). The default admits 16384 x 16384, 1 GiB of pixels.
+struct PixelBudget {
+  std::uint64_t maxPixels = std::uint64_t{1} << 28;
+  std::int32_t maxSide = 65535;
+};
+
 // Decodes a whole BMP file held in memory. Zero bytes decode to an empty picture.
 // Throws EReadError, EInvalidGraphic or EOSError (see exception.h).
 Image Decode(const std::uint8_t* data, std::size_t size);
+Image Decode(const std::uint8_t* data, std::size_t size, const PixelBudget& budget);
 
 // Reads the file at path (relative paths against the working directory) and decodes it.
 // Throws EFOpenError when the file cannot be opened or is not a regular file, then as Decode.

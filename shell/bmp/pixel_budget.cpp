@@ -9,23 +9,22 @@ namespace melorin::bmp {
 
 namespace {
 
-std::size_t PixelCount(std::int32_t width, std::int32_t height) {
-  RequireWithinBudget(width, height);
-  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+std::size_t PixelCount(std::int32_t width, std::int32_t height, const PixelBudget& budget) {
+  const std::uint64_t pixels =
+      static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+  if (width > budget.maxSide || height > budget.maxSide || pixels > budget.maxPixels) {
+    throw SystemError(ENOMEM);
+  }
+  return static_cast<std::size_t>(pixels);
 }
 
 }  // namespace
 
-void RequireWithinBudget(std::int32_t width, std::int32_t height) {
-  const std::uint64_t pixels =
-      static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-  if (width > kMaxSide || height > kMaxSide || pixels > kMaxPixels) throw SystemError(ENOMEM);
-}
-
-std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height) {
+std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height,
+                                         const PixelBudget& budget) {
   std::vector<std::uint32_t> pixels;
   try {
-    pixels.reserve(PixelCount(width, height));
+    pixels.reserve(PixelCount(width, height, budget));
   } catch (const std::bad_alloc&) {
     throw SystemError(ENOMEM);
   }
@@ -33,9 +32,9 @@ std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height
 }
 
 std::vector<std::uint32_t> FilledPixels(std::int32_t width, std::int32_t height,
-                                        std::uint32_t colour) {
+                                        std::uint32_t colour, const PixelBudget& budget) {
   try {
-    return std::vector<std::uint32_t>(PixelCount(width, height), colour);
+    return std::vector<std::uint32_t>(PixelCount(width, height, budget), colour);
   } catch (const std::bad_alloc&) {
     throw SystemError(ENOMEM);
   }

@@ -10,11 +10,13 @@ namespace melorin::bmp {
 // The second phase: the pixels, after ReadHeaders and MakePixelFormat.
 
 // Uncompressed and bit-field rows. Throws EReadError when the file does not hold every row,
-// before anything is allocated, then EOSError past the pixel budget.
-Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format);
+// before anything is allocated, then EOSError past the budget.
+Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format,
+                 const PixelBudget& budget);
 
 // RLE8 and RLE4 streams, bottom-up. Throws EReadError when the stream ends before its end of
 // bitmap and EInvalidGraphic when it would write outside the picture.
-Image DecodeRle(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format);
+Image DecodeRle(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format,
+                const PixelBudget& budget);
 
 }  // namespace melorin::bmp

@@ -88,12 +88,13 @@ class RleDecoder {
 
 }  // namespace
 
-Image DecodeRle(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format) {
+Image DecodeRle(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format,
+                const PixelBudget& budget) {
   Image image;
   image.width = info.width;
   image.height = info.height;
   // Whatever the stream never writes keeps the first colour of the table.
-  image.pixels = FilledPixels(info.width, info.height, format.palette[0]);
+  image.pixels = FilledPixels(info.width, info.height, format.palette[0], budget);
   RleDecoder(reader, info, format, image).Run();
   return image;
 }

@@ -33,7 +33,8 @@ bool HoldsRows(std::uint64_t available, std::uint64_t stride, std::uint64_t last
 
 }  // namespace
 
-Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format) {
+Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format,
+                 const PixelBudget& budget) {
   const std::uint64_t rowBits = static_cast<std::uint64_t>(info.width) * info.bitCount;
   const std::uint64_t stride = (rowBits + 31) / 32 * 4;
   reader.Require(info.pixelOffset, 0);
@@ -44,7 +45,7 @@ Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFo
   Image image;
   image.width = info.width;
   image.height = info.height;
-  image.pixels = ReservePixels(info.width, info.height);
+  image.pixels = ReservePixels(info.width, info.height, budget);
   // Each row goes through a buffer that stays in cache, so the picture's memory is written once.
   std::vector<std::uint32_t> row(static_cast<std::size_t>(info.width));
   const RowUnpacker unpack = ChooseUnpacker(info, format);

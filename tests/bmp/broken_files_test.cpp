@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "decode_result.h"
+#include "exception.h"
 
 namespace melorin::bmptest {
 namespace {
@@ -300,6 +301,23 @@ TEST(ShortFiles, OneToThirteenBytesAreAStreamReadError) {
     EXPECT_EQ(result.errorClass, kRead) << size << " bytes";
     EXPECT_EQ(result.message, kReadText) << size << " bytes";
   }
+}
+
+TEST(PixelBudget, ACallersBudgetBoundsThePictureLikeTheDefaultOne) {
+  const Bytes threeByTwo = Build(Rle8(3, 2, {0, 1}));
+  const bmp::PixelBudget fivePixels{5, 65535};
+  const bmp::PixelBudget twoWide{6, 2};
+  for (const bmp::PixelBudget& budget : {fivePixels, twoWide}) {
+    try {
+      bmp::Decode(threeByTwo.data(), threeByTwo.size(), budget);
+      ADD_FAILURE() << "decoded past a budget of " << budget.maxPixels << " pixels, "
+                    << budget.maxSide << " a side";
+    } catch (const EOSError& e) {
+      EXPECT_EQ(e.Message(), kNoMemoryText);
+    }
+  }
+  const bmp::Image image = bmp::Decode(threeByTwo.data(), threeByTwo.size(), {6, 3});
+  EXPECT_EQ(image.pixels.size(), 6u);
 }
 
 TEST(ShortFiles, ZeroBytesAreAnEmptyPicture) {
