@@ -17,7 +17,7 @@ std::vector<std::uint32_t> Opaque(const std::vector<std::uint32_t>& rgb) {
   return out;
 }
 
-std::vector<std::uint32_t> Looked(const std::vector<std::uint8_t>& indices,
+std::vector<std::uint32_t> LookedUp(const std::vector<std::uint8_t>& indices,
                                   const std::vector<std::uint32_t>& palette) {
   std::vector<std::uint32_t> out(indices.size());
   for (std::size_t i = 0; i < indices.size(); ++i) out[i] = palette[indices[i]] | kOpaque;
@@ -35,7 +35,7 @@ Picture Indexed(const char* name, const char* title, const std::vector<std::uint
                 std::int32_t side, int bitCount, const std::vector<std::uint32_t>& palette,
                 std::uint32_t compression) {
   const bw::Layout layout = bw::Indexed(indices, side, side, bitCount, palette, compression);
-  return {name, title, side, side, bw::Build(layout), Looked(indices, palette)};
+  return {name, title, side, side, bw::Build(layout), LookedUp(indices, palette)};
 }
 
 }  // namespace
