@@ -1,5 +1,9 @@
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "row_unpackers.h"
 
 namespace melorin::bmp {
@@ -43,7 +47,17 @@ void UnpackRow24(const std::uint8_t* row, std::uint32_t* out, std::int32_t width
 
 void UnpackRow32(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
                  const PixelFormat&) {
-  for (std::int32_t x = 0; x < width; ++x) out[x] = kOpaque | Load32(row + 4 * x);
+  std::int32_t x = 0;
+#if defined(__SSE2__)
+  // Stored bytes and output words may alias as far as the compiler knows, so it would not
+  // vectorise this on its own.
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(kOpaque));
+  for (; x + 4 <= width; x += 4) {
+    const __m128i stored = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(stored, alpha));
+  }
+#endif
+  for (; x < width; ++x) out[x] = kOpaque | Load32(row + 4 * x);
 }
 
 void UnpackRow32Masked(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,

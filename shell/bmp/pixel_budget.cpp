@@ -1,6 +1,9 @@
 #include "pixel_budget.h"
 
+#include <sys/mman.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <new>
 
 #include "exception.h"
@@ -18,6 +21,18 @@ std::size_t PixelCount(std::int32_t width, std::int32_t height, const PixelBudge
   return static_cast<std::size_t>(pixels);
 }
 
+// A large picture takes thousands of page faults when first written, which cost more than the
+// decoding itself; asking for huge pages cuts them by a factor of 512 where the kernel offers
+// them only on request. Advice only: refusal changes nothing.
+void AdviseHugePages(const std::uint32_t* pixels, std::size_t count) {
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(pixels);
+  const std::uintptr_t end = begin + count * sizeof(std::uint32_t);
+  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = end & ~(kHugePage - 1);
+  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height,
@@ -28,16 +43,15 @@ std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height
   } catch (const std::bad_alloc&) {
     throw SystemError(ENOMEM);
   }
+  AdviseHugePages(pixels.data(), pixels.capacity());
   return pixels;
 }
 
 std::vector<std::uint32_t> FilledPixels(std::int32_t width, std::int32_t height,
                                         std::uint32_t colour, const PixelBudget& budget) {
-  try {
-    return std::vector<std::uint32_t>(PixelCount(width, height, budget), colour);
-  } catch (const std::bad_alloc&) {
-    throw SystemError(ENOMEM);
-  }
+  std::vector<std::uint32_t> pixels = ReservePixels(width, height, budget);
+  pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour);
+  return pixels;
 }
 
 }  // namespace melorin::bmp

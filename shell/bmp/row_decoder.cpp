@@ -17,7 +17,7 @@ RowUnpacker ChooseUnpacker(const BitmapInfo& info, const PixelFormat& format) {
     case 16:
       return UnpackRow16;
     case 24:
-      return UnpackRow24;
+      return FastestRow24();
     default:
       return format.standardMasks ? UnpackRow32 : UnpackRow32Masked;
   }

@@ -21,6 +21,8 @@ void UnpackRow16(const std::uint8_t* row, std::uint32_t* out, std::int32_t width
                  const PixelFormat& format);
 void UnpackRow24(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
                  const PixelFormat& format);
+// UnpackRow24, or a version as fast as this processor allows.
+RowUnpacker FastestRow24();
 void UnpackRow32(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
                  const PixelFormat& format);
 void UnpackRow32Masked(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
