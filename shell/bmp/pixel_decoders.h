@@ -15,7 +15,7 @@ Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFo
                  const PixelBudget& budget);
 
 // RLE8 and RLE4 streams, bottom-up. Throws EReadError when the stream ends before its end of
-// bitmap and EInvalidGraphic when it would write outside the picture.
+// bitmap; pixels it puts outside the picture are dropped.
 Image DecodeRle(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format,
                 const PixelBudget& budget);
 

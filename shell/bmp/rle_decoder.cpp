@@ -12,10 +12,9 @@ constexpr std::uint8_t kEndOfLine = 0;
 constexpr std::uint8_t kEndOfBitmap = 1;
 constexpr std::uint8_t kDelta = 2;
 
-[[noreturn]] void WritesOutside() { throw EInvalidGraphic(kInvalidBitmap); }
-
-// Walks an RLE stream. The position moves freely (clamped to the picture's edges, which
-// changes nothing since a write from there fails anyway); a write must fit in its row.
+// Walks an RLE stream. Pixels that fall past the right edge or above the top row are dropped
+// rather than refused: common encoders write each row's padding as pixels. The position is
+// clamped to the picture's edges, which drops the same pixels without letting it grow.
 class RleDecoder {
  public:
   RleDecoder(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format,
@@ -46,22 +45,26 @@ class RleDecoder {
   }
 
  private:
-  std::uint32_t* Span(std::int32_t count) {
-    if (y_ >= info_.height || count > info_.width - x_) WritesOutside();
+  // Where a run of count pixels starts and how many of them are inside the picture; moves the
+  // position past the run.
+  std::uint32_t* Span(std::int32_t count, std::int32_t& visible) {
+    visible = y_ < info_.height ? std::min(count, info_.width - x_) : 0;
+    if (visible == 0) return nullptr;
     std::uint32_t* out =
         image_.pixels.data() + static_cast<std::size_t>(info_.height - 1 - y_) * info_.width + x_;
-    x_ += count;
+    x_ += visible;
     return out;
   }
 
   void EncodedRun(std::int32_t count, std::uint8_t value) {
-    std::uint32_t* out = Span(count);
+    std::int32_t visible = 0;
+    std::uint32_t* out = Span(count, visible);
     if (info_.encoding == Encoding::kRle8) {
-      std::fill(out, out + count, palette_[value]);
+      std::fill(out, out + visible, palette_[value]);
       return;
     }
     const std::uint32_t colours[2] = {palette_[value >> 4], palette_[value & 0x0F]};
-    for (std::int32_t i = 0; i < count; ++i) out[i] = colours[i & 1];
+    for (std::int32_t i = 0; i < visible; ++i) out[i] = colours[i & 1];
   }
 
   // Returns where the stream goes on: after the run's bytes, padded to a 16-bit boundary.
@@ -70,9 +73,10 @@ class RleDecoder {
     const std::size_t bytes = fourBit ? (static_cast<std::size_t>(count) + 1) / 2 : count;
     const std::size_t padded = (bytes + 1) & ~std::size_t{1};
     reader_.Require(at, padded);
-    std::uint32_t* out = Span(count);
+    std::int32_t visible = 0;
+    std::uint32_t* out = Span(count, visible);
     const std::uint8_t* in = reader_.At(at);
-    for (std::int32_t i = 0; i < count; ++i) {
+    for (std::int32_t i = 0; i < visible; ++i) {
       out[i] = palette_[fourBit ? (i % 2 == 0 ? in[i / 2] >> 4 : in[i / 2] & 0x0F) : in[i]];
     }
     return at + padded;

@@ -249,31 +249,6 @@ const BrokenFile kBrokenFiles[] = {
        return Built(Rle8(4, 1, {0, 3, 1, 2, 3}));
      },
      kRead, kReadText},
-    {"RleRunPastTheRowEnd",
-     [] {
-       return Built(Rle8(2, 2, {3, 1, 0, 1}));
-     },
-     kInvalid, kInvalidText},
-    {"RleAbsoluteRunPastTheRowEnd",
-     [] {
-       return Built(Rle8(2, 1, {0, 3, 1, 1, 1, 0, 0, 1}));
-     },
-     kInvalid, kInvalidText},
-    {"RleWritesAboveTheTopRow",
-     [] {
-       return Built(Rle8(1, 1, {0, 0, 1, 1, 0, 1}));
-     },
-     kInvalid, kInvalidText},
-    {"RleDeltaPastTheRightEdgeThenRun",
-     [] {
-       return Built(Rle8(4, 2, {0, 2, 9, 0, 1, 1, 0, 1}));
-     },
-     kInvalid, kInvalidText},
-    {"RleDeltaPastTheTopThenRun",
-     [] {
-       return Built(Rle8(4, 2, {0, 2, 0, 200, 1, 1, 0, 1}));
-     },
-     kInvalid, kInvalidText},
     {"RleOffsetPastTheEnd",
      [] {
        return With(Rle8(2, 1, {2, 1, 0, 1}), [](Layout& l) { l.offBits = 5000; });

@@ -1,5 +1,6 @@
-// RLE streams written by hand: every escape, both pixel sizes, and pixels the stream never
-// reaches, which take the colour table's first entry.
+// RLE streams written by hand: every escape, both pixel sizes, pixels the stream never reaches,
+// which take the colour table's first entry, and pixels it puts outside the picture, which are
+// dropped.
 #include <gtest/gtest.h>
 
 #include "decode_result.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace bmpwriter;
 
-constexpr std::uint32_t A = 0x000000;  // entry 0: what unwritten pixels show
+constexpr std::uint32_t A = 0x404040;  // entry 0: what unwritten pixels show
 constexpr std::uint32_t B = 0x0000FF;
 constexpr std::uint32_t C = 0x00FF00;
 constexpr std::uint32_t D = 0xFF0000;
@@ -67,6 +68,35 @@ const RleCase kRleCases[] = {
      {0, 2, 2, 0, 0, 0, 2, 3, 0, 1},
      {D, D,  //
       A, A}},
+    {"Rle8RowsPaddedToTheStrideAsSomeEncodersWriteThem",
+     kRle8,
+     3,
+     2,
+     {4, 1, 0, 0, 4, 2, 0, 1},
+     {C, C, C,  //
+      B, B, B}},
+    {"Rle8RunPastTheRowEndIsCutNotWrapped",
+     kRle8,
+     2,
+     2,
+     {3, 1, 0, 0, 1, 2, 0, 1},
+     {C, A,  //
+      B, B}},
+    {"Rle8AbsoluteRunPastTheRowEndIsCut", kRle8, 2, 1, {0, 3, 1, 2, 3, 0, 0, 1}, {B, C}},
+    {"Rle8WritesAboveTheTopRowAreDropped",
+     kRle8,
+     1,
+     1,
+     {1, 1, 0, 0, 1, 2, 0, 0, 0, 2, 0, 9, 1, 3, 0, 1},
+     {B}},
+    {"Rle8DeltaPastTheRightEdgeDropsTheRestOfTheRow",
+     kRle8,
+     4,
+     2,
+     {0, 2, 9, 0, 1, 1, 0, 0, 1, 2, 0, 1},
+     {C, A, A, A,  //
+      A, A, A, A}},
+    {"Rle4RunPastTheRowEndIsCut", kRle4, 3, 1, {5, 0x12, 0, 1}, {B, C, B}},
     {"Rle4RunAlternatesTwoColours", kRle4, 5, 1, {5, 0x12, 0, 1}, {B, C, B, C, B}},
     {"Rle4AbsoluteRunOfThreeUsesTwoBytes",
      kRle4,
