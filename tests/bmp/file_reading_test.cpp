@@ -121,6 +121,15 @@ TEST_F(FileReading, WholeFileIsReadAndDecodedAsInMemory) {
   EXPECT_EQ(fromFile.image.pixels, DecodeBytes(bytes).image.pixels);
 }
 
+TEST_F(FileReading, FilePastTheReadLimitIsRefusedWithoutReadingIt) {
+  // Sparse, so it takes no room: a reader that allocated its size would take 3 GiB.
+  WriteFile("huge.bmp", Picture(4));
+  std::filesystem::resize_file("huge.bmp", std::uintmax_t{3} << 30);
+  const DecodeResult result = DecodePath("huge.bmp");
+  EXPECT_EQ(result.errorClass, "EOSError");
+  EXPECT_EQ(result.message, "System Error.  Code: 12.\nCannot allocate memory");
+}
+
 TEST_F(FileReading, FileIsClosedAfterSuccessAndAfterEveryKindOfFailure) {
   WriteFile("good.bmp", Picture(4));
   Bytes cut = Picture(4);
