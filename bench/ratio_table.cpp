@@ -83,7 +83,8 @@ void PrintRatioTable(std::ostream& out, const MedianTable& medians,
          "qt-native: QImage::fromData alone; Indexed8 and Mono output is 1 byte or 1 bit a\n"
          "  pixel, so its MB/s counts 4 bytes a pixel it never writes.\n"
          "memcpy: the output's bytes into a buffer allocated once; memcpy-fresh (fresh):\n"
-         "  into a new allocation each time, paying the page faults every decoder pays.\n";
+         "  into a new plain allocation each time, with a page fault for every 4 KiB first\n"
+         "  touched, as Qt and stb_image pay (ours asks the kernel for huge pages instead).\n";
   for (const auto& [name, why] : notes) out << "n/a " << name << ": " << why << "\n";
 }
 
