@@ -10,7 +10,7 @@ namespace {
 
 using namespace melorin::bmpwriter;
 
-constexpr std::int32_t kWidth = 5;
+constexpr std::int32_t kWidth = 9;  // wide enough for the four-pixel SIMD loops and their tails
 constexpr std::int32_t kHeight = 3;
 
 std::vector<std::uint32_t> Colours() {
