@@ -8,7 +8,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
-  xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick
+  xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file
 )
