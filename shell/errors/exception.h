@@ -15,11 +15,11 @@ class Exception : public std::runtime_error {
   virtual const char* ClassName() const { return "Exception"; }
 };
 
-#define MELORIN_EXCEPTION_CLASS(Name)                                 \
-  class Name : public Exception {                                     \
-   public:                                                            \
-    using Exception::Exception;                                       \
-    const char* ClassName() const override { return #Name; }          \
+#define MELORIN_EXCEPTION_CLASS(Name)                        \
+  class Name : public Exception {                            \
+   public:                                                   \
+    using Exception::Exception;                              \
+    const char* ClassName() const override { return #Name; } \
   }
 
 MELORIN_EXCEPTION_CLASS(EFOpenError);
