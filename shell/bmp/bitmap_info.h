@@ -24,6 +24,7 @@ struct BitmapInfo {
   ColourMasks masks;  // used at 16 and 32 bpp
 
   std::uint32_t paletteEntries = 0;  // as the header sizes the colour table
+  bool paletteSizedByDepth = false;  // the header named no count: 2^bitCount entries at most
   std::size_t paletteEntrySize = 4;  // 3 after the core header
   std::size_t paletteOffset = 0;
   std::size_t pixelOffset = 0;

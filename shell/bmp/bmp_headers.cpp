@@ -48,11 +48,18 @@ void PlaceTables(const ByteReader& reader, std::uint32_t headerSize, BitmapInfo&
   }
   if (info.bitCount == 16 || info.bitCount == 32) CheckMasks(info);
 
+  if (info.pixelOffset < at) Invalid();  // pixels inside the headers
+  if (info.paletteSizedByDepth) {
+    // Writers that leave the count to the bit depth but store fewer entries put the pixels
+    // right after the entries they wrote: the table ends where the pixels begin.
+    const std::uint64_t room = (info.pixelOffset - at) / info.paletteEntrySize;
+    if (info.paletteEntries > room) info.paletteEntries = static_cast<std::uint32_t>(room);
+  }
   const std::uint64_t tableBytes =
       static_cast<std::uint64_t>(info.paletteEntries) * info.paletteEntrySize;
   reader.Require(at, tableBytes);
   info.paletteOffset = at;
-  if (info.pixelOffset < at + tableBytes) Invalid();  // pixels inside the headers
+  if (info.pixelOffset < at + tableBytes) Invalid();  // pixels inside the colour table
 }
 
 }  // namespace
@@ -76,10 +83,8 @@ void RequireBitCount(std::uint16_t bitCount) {
 }
 
 std::uint32_t TableEntries(int bitCount, std::uint32_t coloursUsed) {
-  if (bitCount > 8) return coloursUsed;
-  const std::uint32_t all = 1u << bitCount;
-  if (coloursUsed > all) Invalid();
-  return coloursUsed == 0 ? all : coloursUsed;
+  if (bitCount > 8 || coloursUsed != 0) return coloursUsed;
+  return 1u << bitCount;
 }
 
 // The file header, 14 bytes:

@@ -20,6 +20,7 @@ void ReadCoreHeader(const ByteReader& reader, BitmapInfo& info) {
   info.bitCount = bitCount;
   info.encoding = Encoding::kRgb;
   info.paletteEntries = TableEntries(bitCount, 0);
+  info.paletteSizedByDepth = bitCount <= 8;
   info.paletteEntrySize = 3;
 }
 

@@ -64,7 +64,9 @@ void ReadInfoHeader(const ByteReader& reader, std::uint32_t headerSize, BitmapIn
   info.encoding = encoding;
   if (info.topDown && info.IsRle()) throw EInvalidGraphic(kInvalidBitmap);
 
-  info.paletteEntries = TableEntries(bitCount, reader.U32(at + 32));
+  const std::uint32_t coloursUsed = reader.U32(at + 32);
+  info.paletteEntries = TableEntries(bitCount, coloursUsed);
+  info.paletteSizedByDepth = bitCount <= 8 && coloursUsed == 0;
   if (encoding == Encoding::kBitfields && HoldsMasks(headerSize)) {
     info.masks = {reader.U32(at + 40), reader.U32(at + 44), reader.U32(at + 48)};
   }

@@ -1,5 +1,7 @@
 #include "pixel_format.h"
 
+#include <algorithm>
+
 namespace melorin::bmp {
 
 namespace {
@@ -8,8 +10,10 @@ std::array<std::uint32_t, 256> ReadPalette(const ByteReader& reader, const Bitma
   std::array<std::uint32_t, 256> palette;
   palette.fill(kOpaque);
   if (info.bitCount > 8) return palette;
+  // A table longer than the bit depth can index keeps its extra entries unused.
+  const std::uint32_t used = std::min(info.paletteEntries, 1u << info.bitCount);
   const std::uint8_t* entry = reader.At(info.paletteOffset);
-  for (std::uint32_t i = 0; i < info.paletteEntries; ++i, entry += info.paletteEntrySize) {
+  for (std::uint32_t i = 0; i < used; ++i, entry += info.paletteEntrySize) {
     palette[i] = kOpaque | static_cast<std::uint32_t>(entry[2]) << 16 |
                  static_cast<std::uint32_t>(entry[1]) << 8 | entry[0];
   }

@@ -156,9 +156,6 @@ const BrokenFile kBrokenFiles[] = {
      kReadText},
     {"EndsInsideCoreColourTable",
      [] { return CutAt(Good(kCore, 4), kFileHeaderSize + kCore + 3 * 15 + 1); }, kRead, kReadText},
-    {"ColoursUsedBeyondTheBitDepth",
-     [] { return With(Good(kInfo, 4), [](Layout& l) { l.clrUsed = 17; }); }, kInvalid,
-     kInvalidText},
     {"ColourTableClaimedTooBig",
      [] { return With(Good(kInfo, 24), [](Layout& l) { l.clrUsed = 0x40000000; }); }, kRead,
      kReadText},
@@ -166,9 +163,14 @@ const BrokenFile kBrokenFiles[] = {
     // Placement of the pixels
     {"PixelOffsetZero", [] { return With(Good(), [](Layout& l) { l.offBits = 0; }); }, kInvalid,
      kInvalidText},
-    {"PixelOffsetInsideColourTable",
-     [] { return With(Good(kInfo, 8), [](Layout& l) { l.offBits = kAfterInfo + 8; }); }, kInvalid,
-     kInvalidText},
+    {"PixelOffsetInsideACountedColourTable",
+     [] {
+       return With(Good(kInfo, 8), [](Layout& l) {
+         l.clrUsed = 256;
+         l.offBits = kAfterInfo + 8;
+       });
+     },
+     kInvalid, kInvalidText},
     {"PixelOffsetPastTheEnd", [] { return With(Good(), [](Layout& l) { l.offBits = 100000; }); },
      kRead, kReadText},
     {"PixelOffsetHuge", [] { return With(Good(), [](Layout& l) { l.offBits = 0xFFFFFFFF; }); },

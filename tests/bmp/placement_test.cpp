@@ -49,6 +49,22 @@ TEST(ColourTable, ColoursUsedSizesTheTable) {
   EXPECT_EQ(Decoded(layout), Opaque({kBlue, kGreen, kRed, kBlue}));
 }
 
+TEST(ColourTable, TableLongerThanTheBitDepthKeepsItsExtraEntriesUnused) {
+  std::vector<std::uint32_t> palette(300, kGreen);
+  palette[15] = kRed;
+  const Layout layout = Indexed({15, 0}, 2, 1, 4, palette);
+  EXPECT_EQ(Decoded(layout), Opaque({kRed, kGreen}));
+}
+
+TEST(ColourTable, UncountedTableEndsWhereThePixelsBegin) {
+  // No count in the header means 2^bpp entries, but only three were stored before the pixels.
+  for (const std::uint32_t header : {std::uint32_t{kInfo}, std::uint32_t{kCore}}) {
+    Layout layout = Indexed({2, 1, 0, 2}, 4, 1, 8, {kRed, kGreen, kBlue}, kRgb, header);
+    layout.clrUsed = 0;
+    EXPECT_EQ(Decoded(layout), Opaque({kBlue, kGreen, kRed, kBlue})) << "header " << header;
+  }
+}
+
 TEST(ColourTable, IndexPastTheTableDrawsBlack) {
   const Layout eightBit = Indexed({0, 3, 255}, 3, 1, 8, {kRed, kGreen, kBlue});
   EXPECT_EQ(Decoded(eightBit), Opaque({kRed, 0, 0}));
