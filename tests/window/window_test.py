@@ -79,12 +79,26 @@ def running(x, program, folder, log_name):
         x.stop(process)
 
 
+def check_outer_corner(x, checks, client):
+    """The window manager may still be placing a window that has just been mapped, so its
+    frame is given a moment to reach its corner."""
+    seen = []
+
+    def placed():
+        seen.append(outer_geometry(x, client))
+        return (seen[-1][0].x, seen[-1][0].y) == OUTER_CORNER
+
+    try:
+        wait_until(placed, 5, "the frame at its corner", interval=0.2)
+        checks.ok("outer top-left corner at %s" % (OUTER_CORNER,))
+    except SessionError:
+        checks.fail("outer top-left corner at %s" % (OUTER_CORNER,),
+                    "frame is %r, extents %r" % seen[-1])
+
+
 def check_window_settings(x, checks, client):
     checks.expect(window_name(x, client) == CAPTION, "caption is %s" % CAPTION)
-    frame, extents = outer_geometry(x, client)
-    checks.expect((frame.x, frame.y) == OUTER_CORNER,
-                  "outer top-left corner at %s" % (OUTER_CORNER,),
-                  "frame is %r, extents %r" % (frame, extents))
+    check_outer_corner(x, checks, client)
     inner = geometry(x, client)
     checks.expect((inner.width, inner.height) == CLIENT_SIZE, "client area is 300x300", repr(inner))
     minimum, maximum = size_hints(x, client)
@@ -118,19 +132,30 @@ def win_box_obstructions(x, process):
     return boxes
 
 
+def check_centred(x, checks, box):
+    """The box is moved to the middle as it is shown, so it is given a moment to get there;
+    the move is made before the frame exists, so the frame may push it by its extents."""
+    frames = []
+
+    def centred():
+        frames.append(geometry(x, top_level_frame(x, box)))
+        centre = frames[-1].centre()
+        return (abs(centre[0] - SCREEN_SIZE[0] / 2) <= 16
+                and abs(centre[1] - SCREEN_SIZE[1] / 2) <= 32)
+
+    try:
+        wait_until(centred, 5, "the box in the middle", interval=0.2)
+        checks.ok("the win box is centred on the screen")
+    except SessionError:
+        checks.fail("the win box is centred on the screen", "its frame is %r" % frames[-1])
+
+
 def check_win_box(x, checks, process, client, player):
     box = named_window(x, process, WIN_CAPTION, timeout=20)
     checks.ok("after the 18th pair (%d presses) the %r box is shown"
               % (player.presses, WIN_CAPTION))
     check_has_focus(x, checks, box, "the win box")
-    box_frame = geometry(x, top_level_frame(x, box))
-    screen_centre = (SCREEN_SIZE[0] / 2, SCREEN_SIZE[1] / 2)
-    box_centre = box_frame.centre()
-    # The box is placed before the frame exists, so the frame may push it by its extents.
-    checks.expect(abs(box_centre[0] - screen_centre[0]) <= 16
-                  and abs(box_centre[1] - screen_centre[1]) <= 32,
-                  "the win box is centred on the screen",
-                  "its frame is %r" % box_frame)
+    check_centred(x, checks, box)
     player.wait_for_board(player.expected(), win_box_obstructions(x, process))
     checks.ok("the whole board lies face up behind the win box")
 
@@ -221,9 +246,7 @@ def close_error_box_and_window(x, checks, process):
     key(x, "Return")
     client = named_window(x, process, CAPTION)
     checks.ok("after Return the main window opens")
-    frame, _ = outer_geometry(x, client)
-    checks.expect((frame.x, frame.y) == OUTER_CORNER, "it opens at %s" % (OUTER_CORNER,),
-                  repr(frame))
+    check_outer_corner(x, checks, client)
 
     def plain():
         colours = capture(x, client).colours()
@@ -291,11 +314,13 @@ def main():
 
 def run_scenario(checks, scenario, x, *args):
     print("# " + scenario.__doc__.strip(), flush=True)
+    began = time.monotonic()
     try:
         scenario(x, checks, *args)
     except Exception as error:  # a broken step ends its scenario, not the harness
         checks.fail(scenario.__name__, "%s: %s" % (type(error).__name__, error))
         traceback.print_exc(limit=4, file=sys.stdout)
+    print("# (%.1f s)" % (time.monotonic() - began), flush=True)
 
 
 def dump_logs(work):
