@@ -27,9 +27,9 @@ bool EqualsIgnoringCase(const std::string& text, const char* lowerCase) {
   });
 }
 
-// The decoder's rows already have QImage::Format_RGB32's layout, so the image
-// takes over the pixel buffer instead of copying or converting it.
-QImage WrapPixels(bmp::Image&& decoded) {
+}  // namespace
+
+QImage TBitmapPicture::Wrap(bmp::Image&& decoded) {
   if (decoded.Empty()) return QImage();
   auto pixels = std::make_unique<std::vector<std::uint32_t>>(std::move(decoded.pixels));
   QImage image(
@@ -42,14 +42,12 @@ QImage WrapPixels(bmp::Image&& decoded) {
   return image;
 }
 
-}  // namespace
-
 void TBitmapPicture::LoadFromFile(const std::string& path) {
   const std::string extension = Extension(path);
   if (!EqualsIgnoringCase(extension, "bmp")) {
     throw EInvalidGraphic("Unknown picture file extension (." + extension + ")");
   }
-  image_ = WrapPixels(bmp::DecodeFile(path));
+  image_ = Wrap(bmp::DecodeFile(path));
 }
 
 void TBitmapPicture::Assign(const Picture& source) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <string>
 
+#include "bmp_image.h"
 #include "card_control.h"
 
 namespace melorin {
@@ -20,6 +21,10 @@ class TBitmapPicture final : public Picture {
 
   // Null while the picture holds nothing or an empty (0-pixel) image.
   const QImage& Image() const { return image_; }
+
+  // The decoder's rows already have QImage::Format_RGB32's layout, so the image
+  // takes over the pixel buffer instead of copying or converting it.
+  static QImage Wrap(bmp::Image&& decoded);
 
  private:
   QImage image_;

@@ -1,8 +1,9 @@
 #include "form.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 #include <algorithm>
 
 #include "bitmap_picture.h"
@@ -16,13 +17,16 @@ namespace {
 const QPoint kPosition(192, 107);
 const QSize kClientSize(300, 300);
 
-// The 50 x 50 bitmap and every desktop size the resources hold.
+// The one 50 x 50 bitmap, read by the program's own decoder: the desktop's other
+// sizes come from the installed icon theme, and Qt's image readers and their
+// plugins would cost more start-up time than the whole board.
 QIcon FlowerIcon() {
-  QIcon icon(QStringLiteral(":/icons/melorin.bmp"));
-  QDirIterator sizes(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  while (sizes.hasNext()) icon.addFile(sizes.next());
-  return icon;
+  QFile file(QStringLiteral(":/icons/melorin.bmp"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  const auto size = static_cast<std::size_t>(bytes.size());
+  return QIcon(QPixmap::fromImage(TBitmapPicture::Wrap(bmp::Decode(data, size))));
 }
 
 }  // namespace

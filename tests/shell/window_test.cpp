@@ -21,8 +21,10 @@ TEST(WindowTest, HasTheFixedSettingsOfTheGameWindow) {
   EXPECT_EQ(window.backgroundRole(), QPalette::Button);
   EXPECT_TRUE(window.autoFillBackground());
   EXPECT_FALSE(window.windowIcon().isNull());
-  const QList<QSize> iconSizes = window.windowIcon().availableSizes();
-  for (const int size : {16, 50, 256}) EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
+  EXPECT_EQ(window.windowIcon().availableSizes(), QList<QSize>{QSize(50, 50)});
+  const QImage flower = window.windowIcon().pixmap(50, 50).toImage();
+  EXPECT_TRUE(flower.pixelColor(25, 25).red() > 200 && flower.pixelColor(25, 25).green() > 150)
+      << "a yellow centre";
   EXPECT_FALSE(window.isVisible());
 }
 
