@@ -26,7 +26,7 @@ using melorin::bench::Picture;
 using melorin::bench::Reader;
 
 constexpr std::int32_t kDefaultSide = 4096;
-constexpr std::int32_t kMaxSide = 16384;
+constexpr std::int32_t kMaxSide = 8192;  // the reader's own pixel budget
 constexpr const char* kSizeFlag = "--size=";
 
 // Reads and removes --size=N from the arguments; -1 when its value is not a usable side.

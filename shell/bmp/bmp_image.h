@@ -22,9 +22,10 @@ struct Image {
 };
 
 // The largest picture Decode makes. Past it, decoding fails as it would when the system refuses
-// the memory: EOSError with code 12 (ENOMEM). The default admits 16384 x 16384, 1 GiB of pixels.
+// the memory: EOSError with code 12 (ENOMEM). The default admits 8192 x 8192, 256 MiB of
+// pixels: far past any card, and a bound on what a few bytes of RLE can make the reader allocate.
 struct PixelBudget {
-  std::uint64_t maxPixels = std::uint64_t{1} << 28;
+  std::uint64_t maxPixels = std::uint64_t{1} << 26;
   std::int32_t maxSide = 65535;
 };
 

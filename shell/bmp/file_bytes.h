@@ -14,7 +14,7 @@ struct FileBytes {
 };
 
 // Files past this size are refused as the system refuses memory it cannot give (EOSError 12):
-// the largest picture the reader makes needs about 1 GiB of pixels, this leaves room for
+// the largest picture the reader makes needs 256 MiB of pixels, this leaves room for
 // generous headers and gaps.
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 31;
 

@@ -223,7 +223,7 @@ const BrokenFile kBrokenFiles[] = {
      kOs, kNoMemoryText},
     {"RlePastThePixelBudget",
      [] {
-       return Built(Rle8(16385, 16385, {0, 1}));
+       return Built(Rle8(8193, 8192, {0, 1}));
      },
      kOs, kNoMemoryText},
     {"RleEndsWithoutEndOfBitmap",
