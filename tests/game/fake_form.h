@@ -142,6 +142,13 @@ class SeededRandom final : public RandomSource {
   std::mt19937 engine_;
 };
 
+// A game on the fakes. Its shuffle draws only zeros until draws are scripted.
+struct FakeBoard {
+  FakeHost host;
+  ScriptedRandom random;
+  TForm1 form{host, random};
+};
+
 // Where a face or cover lies, as its cell index 0..35 in reading order.
 inline int CellOf(const CardControl& card) { return card.Top() / 50 * 6 + card.Left() / 50; }
 

@@ -8,12 +8,7 @@
 namespace melorin::testing {
 namespace {
 
-// Builds a board whose shuffle draws the given script (zeros when it runs out).
-struct Board {
-  FakeHost host;
-  ScriptedRandom random;
-  TForm1 form{host, random};
-};
+using Board = FakeBoard;
 
 int IndexOf(const CardArray& cards, const CardControl* card) {
   for (int i = 1; i <= CardArray::kCount; ++i) {

@@ -29,11 +29,8 @@ std::vector<int> InitialCells() {
 }
 
 // A board built with a shuffle that draws only zeros, so faces keep the initial layout.
-struct Board {
+struct Board : FakeBoard {
   Board() { form.FormCreate(); }
-  FakeHost host;
-  ScriptedRandom random;
-  TForm1 form{host, random};
 };
 
 struct ScriptCase {

@@ -12,7 +12,7 @@ namespace {
 
 // With a shuffle that draws only zeros, card k lies on cell k - 1 and cards k and
 // k + 18 are a pair.
-struct Board {
+struct Board : FakeBoard {
   Board() { form.FormCreate(); }
 
   void Press(int card) {
@@ -31,10 +31,6 @@ struct Board {
     }
     return hidden;
   }
-
-  FakeHost host;
-  ScriptedRandom random;
-  TForm1 form{host, random};
 };
 
 struct Step {
