@@ -123,6 +123,19 @@ class Player:
                     return next(c for c in cells if c in down)
         return next(cell for cell in down if cell not in self.face_of)
 
+    def open_mismatch(self):
+        """Presses until two different faces lie open, choosing a face known to differ from
+        the open card where there is one, so it ends whatever the shuffle."""
+        while self.second is None:
+            down = [cell for cell in CELLS if cell not in self.face_up()]
+            if self.first is None:
+                self.press(down[0])
+                continue
+            first_face = self.face_of[self.first]
+            different = [c for c in down if self.face_of.get(c, first_face) != first_face]
+            unseen = [c for c in down if c not in self.face_of]
+            self.press((different or unseen)[0])
+
     def play(self, until_pairs=PAIRS, obstructions=lambda: []):
         """Presses until until_pairs pairs are found; a game needs at most 72 presses."""
         while self.pairs < until_pairs:

@@ -274,8 +274,7 @@ def show_artwork(x, checks, program, artwork, screenshot):
         client = named_window(x, process, CAPTION)
         player = Player(BoardView(x, client), back, face_finder(faces))
         player.play(until_pairs=5)
-        while player.second is None:
-            player.press(player.next_cell())
+        player.open_mismatch()
         checks.ok("the artwork: the back and %d faces drawn as in their files, pixel for pixel"
                   % len(player.picture_of))
         if screenshot:
