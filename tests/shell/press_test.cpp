@@ -60,6 +60,23 @@ TEST_F(PressTest, APressOnAnOpenCardChangesNothing) {
   EXPECT_EQ(HiddenCovers(), 1);
 }
 
+// Presses of other buttons while the left one is still held on the card it just
+// opened land on its face: they count nothing and pair nothing.
+TEST_F(PressTest, PressesWhileTheLeftButtonIsHeldOnAnOpenedCoverCountNothing) {
+  CardControl& cover = *game.game.Covers[7];
+  QWindow* window = game.window.windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, {}, Centre(cover));
+  QTest::mousePress(window, Qt::RightButton, {}, Centre(cover));
+  QTest::mousePress(window, Qt::MiddleButton, {}, Centre(cover));
+  QTest::mouseRelease(window, Qt::MiddleButton, {}, Centre(cover));
+  QTest::mouseRelease(window, Qt::RightButton, {}, Centre(cover));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, Centre(cover));
+  EXPECT_EQ(game.game.OpenCount, 1);
+  EXPECT_EQ(game.game.FirstOpen, &cover);
+  EXPECT_EQ(game.game.PairsFound, 0);
+  EXPECT_EQ(HiddenCovers(), 1);
+}
+
 TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
   CardControl& cover = *game.game.Covers[9];
   QTest::mouseDClick(game.window.windowHandle(), Qt::LeftButton, {}, Centre(cover));
