@@ -136,7 +136,6 @@ class SeededRandom final : public RandomSource {
   std::int32_t Random(std::int32_t range) override {
     return std::uniform_int_distribution<std::int32_t>(0, range - 1)(engine_);
   }
-  std::mt19937& Engine() { return engine_; }
 
  private:
   std::mt19937 engine_;
@@ -147,6 +146,11 @@ struct FakeBoard {
   FakeHost host;
   ScriptedRandom random;
   TForm1 form{host, random};
+};
+
+// The same, with FormCreate run: card k lies on cell k - 1 until draws are scripted.
+struct BuiltBoard : FakeBoard {
+  BuiltBoard() { form.FormCreate(); }
 };
 
 // Where a face or cover lies, as its cell index 0..35 in reading order.

@@ -29,9 +29,7 @@ std::vector<int> InitialCells() {
 }
 
 // A board built with a shuffle that draws only zeros, so faces keep the initial layout.
-struct Board : FakeBoard {
-  Board() { form.FormCreate(); }
-};
+using Board = BuiltBoard;
 
 struct ScriptCase {
   const char* name;

@@ -12,9 +12,7 @@ namespace {
 
 // With a shuffle that draws only zeros, card k lies on cell k - 1 and cards k and
 // k + 18 are a pair.
-struct Board : FakeBoard {
-  Board() { form.FormCreate(); }
-
+struct Board : BuiltBoard {
   void Press(int card) {
     host.PressAt(CellOf(*form.Faces[card]) % 6 * 50 + 25, CellOf(*form.Faces[card]) / 6 * 50 + 25);
   }
