@@ -54,7 +54,7 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
 
     ASSERT_EQ(closer.Seen().size(), 1u);
     const SeenBox& box = closer.Seen()[0];
-    EXPECT_EQ(box.title, "melorin_shell_tests");
+    EXPECT_EQ(box.title, "melorin_qt_tests");
     EXPECT_EQ(box.text, QString(c.text).replace("%1", folder.Path()));
     EXPECT_EQ(box.textFormat, Qt::PlainText);
     EXPECT_EQ(box.icon, QMessageBox::Critical);

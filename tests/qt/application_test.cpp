@@ -51,7 +51,7 @@ TEST(ApplicationTest, ReportsAnExceptionEscapingAnEventAndGoesOn) {
     EXPECT_EQ(thrower.handled, 2);
     ASSERT_EQ(closer.Seen().size(), 2u);
     const SeenBox& box = closer.Seen()[0];
-    EXPECT_EQ(box.title, "melorin_shell_tests");
+    EXPECT_EQ(box.title, "melorin_qt_tests");
     EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
