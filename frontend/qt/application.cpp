@@ -2,17 +2,14 @@
 
 #include <QFileInfo>
 #include <cstdlib>
-#include <exception>
 
-#include "error_text.h"
-#include "exception.h"
+#include "error_box_text.h"
+#include "guarded.h"
 #include "message_box.h"
 
 namespace melorin {
 
 namespace {
-
-const char* const kUnknownError = "Unknown error";
 
 // Runs before QApplication's constructor, which reads these variables.
 int& WithoutScreenScaling(int& argc) {
@@ -20,19 +17,6 @@ int& WithoutScreenScaling(int& argc) {
   unsetenv("QT_SCALE_FACTOR");
   unsetenv("QT_SCREEN_SCALE_FACTORS");
   return argc;
-}
-
-// Only valid inside a catch block.
-std::string CurrentErrorMessage() {
-  try {
-    throw;
-  } catch (const Exception& error) {
-    return error.Message();
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return kUnknownError;
-  }
 }
 
 }  // namespace
@@ -43,14 +27,7 @@ TApplication::TApplication(int& argc, char** argv)
 
 template <class Step>
 void TApplication::Guard(const Step& step) {
-  std::string message;
-  try {
-    step();
-    return;
-  } catch (...) {
-    message = CurrentErrorMessage();
-  }
-  ShowError(message);
+  if (const std::optional<std::string> message = RunGuarded(step)) ShowError(*message);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -67,7 +44,8 @@ void TApplication::CreateForm(TForm1& form, TForm1*& reference) {
 void TApplication::ShowError(const std::string& message) const {
   try {
     // Kept above whichever window was in use, if any is shown yet.
-    ShowMessageBox(QMessageBox::Critical, title_, ErrorBoxText(message), activeWindow());
+    ShowMessageBox(QMessageBox::Critical, title_, QString::fromStdString(ErrorBoxText(message)),
+                   activeWindow());
   } catch (...) {
     // Nothing is left to report a failure of the report with.
   }

@@ -2,13 +2,17 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <algorithm>
 
-#include "bitmap_picture.h"
-#include "close_image.h"
+#include "image_view.h"
 #include "message_box.h"
+#include "mouse_state.h"
+#include "painter_canvas.h"
 
 namespace melorin {
 
@@ -25,8 +29,9 @@ QIcon FlowerIcon() {
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-  const auto size = static_cast<std::size_t>(bytes.size());
-  return QIcon(QPixmap::fromImage(TBitmapPicture::Wrap(bmp::Decode(data, size))));
+  const bmp::Image flower = bmp::Decode(data, static_cast<std::size_t>(bytes.size()));
+  // The pixmap takes a copy, so the decoded pixels may go.
+  return QIcon(QPixmap::fromImage(ImageView(flower)));
 }
 
 }  // namespace
@@ -37,7 +42,8 @@ TForm::TForm()
   setWindowTitle(QStringLiteral("Игра \"Мелорин\""));
   setWindowIcon(FlowerIcon());
   setBackgroundRole(QPalette::Button);
-  setAutoFillBackground(true);
+  // Every paint fills its whole rectangle, background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(kClientSize);
   // A top-level window's position is that of its outer, framed corner.
   move(kPosition);
@@ -49,18 +55,39 @@ void TForm::SetHeight(std::int32_t height) {
   setFixedHeight(std::max(0, height - kTitleHeight - 2 * kFrameWidth));
 }
 
-CardControl& TForm::CreateCard() {
-  auto* card = new TCloseImage(this);
-  card->show();
-  card->raise();
-  return *card;
+void TForm::Invalidate(const TRect& rect) {
+  update(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
 }
 
-std::unique_ptr<Picture> TForm::CreatePicture() { return std::make_unique<TBitmapPicture>(); }
-
-void TForm::ShowMessage(const std::string& text) {
+void TForm::ShowInformationBox(const std::string& text) {
   ShowMessageBox(QMessageBox::Information, QStringLiteral("Information"),
                  QString::fromStdString(text), this);
+}
+
+void TForm::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  PainterCanvas canvas(painter, palette().color(backgroundRole()));
+  for (const QRect& rect : event->region()) {
+    Controls().Paint(canvas, Bounds(rect.x(), rect.y(), rect.width(), rect.height()));
+  }
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) { Press(event, 0); }
+
+// The second press of a double click arrives as this event alone.
+void TForm::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, ssDouble); }
+
+void TForm::mouseReleaseEvent(QMouseEvent* event) {
+  if (const std::optional<TMouseButton> button = GameButton(event->button())) {
+    Controls().MouseUp(*button);
+  }
+}
+
+void TForm::Press(QMouseEvent* event, TShiftState extra) {
+  const std::optional<TMouseButton> button = GameButton(event->button());
+  if (!button) return;
+  const QPoint at = event->position().toPoint();
+  Controls().MouseDown(*button, GameShift(*event) | extra, at.x(), at.y());
 }
 
 }  // namespace melorin

@@ -3,13 +3,15 @@
 #include <QWidget>
 #include <memory>
 
-#include "form_host.h"
+#include "form_base.h"
 
 namespace melorin {
 
 // The main window: a fixed 300 x 300 client area at the top-left of which the
-// game lays out its cards, framed by a title bar with a close button only.
-class TForm final : public QWidget, public FormHost {
+// game lays out its cards, framed by a title bar with a close button only. It is
+// the one widget of the game: the cards are its graphic controls, painted in
+// its paint event and found under the pointer when it is pressed.
+class TForm final : public QWidget, public TFormBase {
   Q_OBJECT
 
  public:
@@ -23,9 +25,18 @@ class TForm final : public QWidget, public FormHost {
 
   void SetWidth(std::int32_t width) override;
   void SetHeight(std::int32_t height) override;
-  CardControl& CreateCard() override;
-  std::unique_ptr<Picture> CreatePicture() override;
-  void ShowMessage(const std::string& text) override;
+  void Invalidate(const TRect& rect) override;
+
+ protected:
+  void ShowInformationBox(const std::string& text) override;
+
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void Press(QMouseEvent* event, TShiftState extra);
 };
 
 }  // namespace melorin

@@ -63,7 +63,7 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
 
     EXPECT_TRUE(game.window.isVisible());
     EXPECT_EQ(game.window.size(), QSize(300, 300));
-    EXPECT_EQ(game.window.findChildren<TCloseImage*>().size(), c.cards);
+    EXPECT_EQ(game.window.Controls().Controls().size(), c.cards);
     EXPECT_EQ(game.game.Covers[1], nullptr);
     for (int y = 25; y < 300; y += 50) {
       for (int x = 25; x < 300; x += 50) game.Click({x, y});

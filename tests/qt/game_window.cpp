@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "application.h"
-#include "close_image.h"
 
 namespace melorin::testing {
 
@@ -45,9 +44,7 @@ QImage GameWindow::Grab() { return window.grab().toImage().convertToFormat(QImag
 
 std::vector<bool> GameWindow::CardVisibility() const {
   std::vector<bool> visible;
-  for (const TCloseImage* card : window.findChildren<TCloseImage*>()) {
-    visible.push_back(card->Visible());
-  }
+  for (const auto& card : window.Controls().Controls()) visible.push_back(card->Visible());
   return visible;
 }
 

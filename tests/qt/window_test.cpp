@@ -19,7 +19,8 @@ TEST(WindowTest, HasTheFixedSettingsOfTheGameWindow) {
   EXPECT_FALSE(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint |
                         Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
   EXPECT_EQ(window.backgroundRole(), QPalette::Button);
-  EXPECT_TRUE(window.autoFillBackground());
+  // It paints its background itself, under the cards.
+  EXPECT_TRUE(window.testAttribute(Qt::WA_OpaquePaintEvent));
   EXPECT_FALSE(window.windowIcon().isNull());
   EXPECT_EQ(window.windowIcon().availableSizes(), QList<QSize>{QSize(50, 50)});
   const QImage flower = window.windowIcon().pixmap(50, 50).toImage();
@@ -39,6 +40,9 @@ TEST(WindowTest, OpensAtItsCornerWithAFixedBoardSizedClientArea) {
   EXPECT_EQ(game.window.size(), QSize(300, 300));
   EXPECT_EQ(game.window.minimumSize(), QSize(300, 300));
   EXPECT_EQ(game.window.maximumSize(), QSize(300, 300));
+  // The 72 cards are graphic controls of the window, not widgets of their own.
+  EXPECT_EQ(game.window.Controls().Controls().size(), 72u);
+  EXPECT_TRUE(game.window.findChildren<QWidget*>().isEmpty());
 }
 
 // The game's outer sizes lose the frame the game was made for, and the window

@@ -1,4 +1,4 @@
-#include "error_text.h"
+#include "error_box_text.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(ErrorBoxTextTest, AddsAFullStopOnlyAfterACharacterAboveTheFullStop) {
       {"", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ErrorBoxText(c.message), QString::fromUtf8(c.shown)) << c.message;
+    EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
   }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace melorin::testing {
+
+// A fresh working directory with a ravu/ folder, entered for the life of the
+// object and removed afterwards.
+class PictureFiles {
+ public:
+  PictureFiles();
+  ~PictureFiles();
+  PictureFiles(const PictureFiles&) = delete;
+  PictureFiles& operator=(const PictureFiles&) = delete;
+
+  // ravu/name: a picture of width x height in one colour (0xRRGGBB), or any bytes.
+  void WritePicture(const std::string& name, int width, int height, std::uint32_t colour);
+  void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes);
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path directory_;
+};
+
+}  // namespace melorin::testing
