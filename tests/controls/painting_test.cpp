@@ -15,10 +15,14 @@ using Calls = std::vector<std::string>;
 // A window's controls, painted onto a canvas that records what it is told.
 class PaintingTest : public ::testing::Test {
  protected:
-  // A control placed at (left, top), 50 x 50, showing a width x height picture
-  // of one colour; no picture at all when width is negative.
+  // A control placed on the list at (left, top), 50 x 50, showing a width x
+  // height picture of one colour; no picture at all when width is negative.
   TCloseImage& Card(int left, int top, int width, int height, std::uint32_t colour) {
-    TCloseImage& card = controls.Place();
+    return Card(controls, left, top, width, height, colour);
+  }
+  TCloseImage& Card(GraphicControls& list, int left, int top, int width, int height,
+                    std::uint32_t colour) {
+    TCloseImage& card = list.Place();
     card.SetLeft(left);
     card.SetTop(top);
     card.SetWidth(50);
@@ -100,15 +104,7 @@ TEST_F(PaintingTest, APictureIsClippedToItsCardAndLeavesWhatItDoesNotReach) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GraphicControls single(surface);
-    TCloseImage& card = single.Place();
-    card.SetLeft(100);
-    card.SetTop(50);
-    card.SetWidth(50);
-    card.SetHeight(50);
-    if (c.width >= 0) {
-      files.WritePicture("p.bmp", c.width, c.height, 0x123456);
-      card.GetPicture().LoadFromFile("ravu/p.bmp");
-    }
+    Card(single, 100, 50, c.width, c.height, 0x123456);
     RecordingCanvas canvas;
     single.Paint(canvas, {0, 0, 300, 300});
     Calls expected{"fill 0,0-300,300"};

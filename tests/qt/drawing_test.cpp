@@ -5,7 +5,7 @@
 
 #include "box_closer.h"
 #include "game_window.h"
-#include "picture_folder.h"
+#include "picture_files.h"
 
 namespace melorin::testing {
 namespace {
@@ -49,7 +49,7 @@ class DrawingTest : public ::testing::Test {
   static QRect Cell(const CardControl& card) { return {card.Left(), card.Top(), 50, 50}; }
 
   DistinctPalette palette;
-  PictureFolder folder;
+  PictureFiles folder;
   GameWindow game;
 };
 

@@ -6,7 +6,7 @@
 #include "box_closer.h"
 #include "close_image.h"
 #include "game_window.h"
-#include "picture_folder.h"
+#include "picture_files.h"
 
 namespace melorin::testing {
 namespace {
@@ -16,26 +16,26 @@ namespace {
 TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses) {
   const struct {
     const char* name;
-    std::function<void(PictureFolder&)> prepare;
+    std::function<void(PictureFiles&)> prepare;
     QString text;  // with %1 for the working directory
     int cards;
   } cases[] = {
-      {"no ravu folder", [](PictureFolder& f) { f.RemoveRavu(); },
+      {"no ravu folder", [](PictureFiles& f) { f.RemoveRavu(); },
        "Cannot open file \"%1/ravu/1.bmp\". No such file or directory.", 1},
       {"no cover file",
-       [](PictureFolder& f) {
+       [](PictureFiles& f) {
          f.WriteBoard();
          QFile::remove("ravu/def.bmp");
        },
        "Cannot open file \"%1/ravu/def.bmp\". No such file or directory.", 36},
       {"face file cut short",
-       [](PictureFolder& f) {
+       [](PictureFiles& f) {
          f.WriteBoard();
          f.WriteBytes("7.bmp", {'B', 'M', 1, 2, 3});
        },
        "Stream read error.", 13},
       {"cover file not a bitmap",
-       [](PictureFolder& f) {
+       [](PictureFiles& f) {
          f.WriteBoard();
          std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
          png.resize(64);
@@ -45,7 +45,7 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PictureFolder folder;
+    PictureFiles folder;
     c.prepare(folder);
     GameWindow game;
     bool windowShownWithBox = true;
@@ -55,7 +55,7 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
     ASSERT_EQ(closer.Seen().size(), 1u);
     const SeenBox& box = closer.Seen()[0];
     EXPECT_EQ(box.title, "melorin_qt_tests");
-    EXPECT_EQ(box.text, QString(c.text).replace("%1", folder.Path()));
+    EXPECT_EQ(box.text, QString(c.text).replace("%1", QString::fromStdString(folder.Path())));
     EXPECT_EQ(box.textFormat, Qt::PlainText);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});

@@ -4,7 +4,7 @@
 
 #include "box_closer.h"
 #include "game_window.h"
-#include "picture_folder.h"
+#include "picture_files.h"
 
 namespace melorin::testing {
 namespace {
@@ -23,7 +23,7 @@ class PressTest : public ::testing::Test {
     return hidden;
   }
 
-  PictureFolder folder;
+  PictureFiles folder;
   GameWindow game;
 };
 

@@ -5,7 +5,7 @@
 
 #include "box_closer.h"
 #include "game_window.h"
-#include "picture_folder.h"
+#include "picture_files.h"
 #include "win_message.h"
 
 namespace melorin::testing {
@@ -15,7 +15,7 @@ namespace {
 // the win box shows the count of 36 and, once closed, a new face-down game
 // is laid out. Presses made while the box is open do nothing.
 TEST(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
-  PictureFolder folder;
+  PictureFiles folder;
   folder.WriteBoard();
   GameWindow game;
   game.Start();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_window.h"
-#include "picture_folder.h"
+#include "picture_files.h"
 
 namespace melorin::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST(WindowTest, HasTheFixedSettingsOfTheGameWindow) {
 // Started normally, the window opens at its corner with a board-sized client
 // area that cannot be resized.
 TEST(WindowTest, OpensAtItsCornerWithAFixedBoardSizedClientArea) {
-  PictureFolder folder;
+  PictureFiles folder;
   folder.WriteBoard();
   GameWindow game;
   game.Start();
