@@ -22,8 +22,9 @@ struct Image {
 };
 
 // The largest picture Decode makes. Past it, decoding fails as it would when the system refuses
-// the memory: EOSError with code 12 (ENOMEM). The default admits 8192 x 8192, 256 MiB of
-// pixels: far past any card, and a bound on what a few bytes of RLE can make the reader allocate.
+// the memory: OutOfMemoryError(), an EOSError with the system's code (12 on Linux, 8 on Windows).
+// The default admits 8192 x 8192, 256 MiB of pixels: far past any card, and a bound on what a few
+// bytes of RLE can make the reader allocate.
 struct PixelBudget {
   std::uint64_t maxPixels = std::uint64_t{1} << 26;
   std::int32_t maxSide = 65535;

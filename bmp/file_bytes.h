@@ -13,14 +13,20 @@ struct FileBytes {
   std::size_t size = 0;
 };
 
-// Files past this size are refused as the system refuses memory it cannot give (EOSError 12):
+// Files past this size are refused as the system refuses memory it cannot give (OutOfMemoryError):
 // the largest picture the reader makes needs 256 MiB of pixels, this leaves room for
 // generous headers and gaps.
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 31;
 
+// Room for a file of size bytes. Throws OutOfMemoryError past kMaxFileBytes or when refused.
+std::unique_ptr<std::uint8_t[]> FileBuffer(std::uint64_t size);
+
 // Opens path read-only (relative paths against the working directory as it is now), reads all
-// of it and closes it in every case. Throws EFOpenError when the file cannot be opened or is not
-// a regular file (a folder fails with "Is a directory"), EReadError when reading fails.
+// of it and closes it in every case. Throws EFOpenError with the system's reason when the file
+// cannot be opened or is not a regular file, EReadError when reading fails. Where the system
+// has sharing modes, other processes may read the file meanwhile but not write it, and a file
+// another process is writing cannot be opened. One source file per system: file_bytes_posix.cpp,
+// file_bytes_win32.cpp.
 FileBytes ReadWholeFile(const std::string& path);
 
 }  // namespace melorin::bmp

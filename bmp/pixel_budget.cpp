@@ -1,12 +1,10 @@
 #include "pixel_budget.h"
 
-#include <sys/mman.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <new>
 
 #include "exception.h"
+#include "page_advice.h"
 
 namespace melorin::bmp {
 
@@ -16,21 +14,9 @@ std::size_t PixelCount(std::int32_t width, std::int32_t height, const PixelBudge
   const std::uint64_t pixels =
       static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
   if (width > budget.maxSide || height > budget.maxSide || pixels > budget.maxPixels) {
-    throw SystemError(ENOMEM);
+    throw OutOfMemoryError();
   }
   return static_cast<std::size_t>(pixels);
-}
-
-// A large picture takes thousands of page faults when first written, which cost more than the
-// decoding itself; asking for huge pages cuts them by a factor of 512 where the kernel offers
-// them only on request. Advice only: refusal changes nothing.
-void AdviseHugePages(const std::uint32_t* pixels, std::size_t count) {
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  const auto begin = reinterpret_cast<std::uintptr_t>(pixels);
-  const std::uintptr_t end = begin + count * sizeof(std::uint32_t);
-  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t last = end & ~(kHugePage - 1);
-  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -41,9 +27,9 @@ std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height
   try {
     pixels.reserve(PixelCount(width, height, budget));
   } catch (const std::bad_alloc&) {
-    throw SystemError(ENOMEM);
+    throw OutOfMemoryError();
   }
-  AdviseHugePages(pixels.data(), pixels.capacity());
+  AdviseLargePages(pixels.data(), pixels.capacity() * sizeof(std::uint32_t));
   return pixels;
 }
 

@@ -7,7 +7,7 @@
 
 namespace melorin::bmp {
 
-// Each throws EOSError (ENOMEM) when width x height is past the budget or the memory is refused.
+// Each throws OutOfMemoryError() when width x height is past the budget or the memory is refused.
 
 // Room for width x height pixels, empty, to be appended row by row.
 std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height,

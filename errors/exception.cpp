@@ -1,13 +1,11 @@
 #include "exception.h"
 
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include "system_terms.h"
 
 namespace melorin {
 
-std::string SystemErrorText(int errorNumber) {
-  std::string text = std::generic_category().message(errorNumber);
+std::string SystemErrorText(int code) {
+  std::string text = system::ErrorDescription(code);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' ||
                            text.back() == '\r' || text.back() == '.')) {
     text.pop_back();
@@ -15,16 +13,20 @@ std::string SystemErrorText(int errorNumber) {
   return text;
 }
 
-EFOpenError OpenError(const std::string& path, int errorNumber) {
-  std::error_code ignored;
-  std::string full = std::filesystem::absolute(path, ignored).lexically_normal().string();
-  if (full.empty()) full = path;
-  return EFOpenError("Cannot open file \"" + full + "\". " + SystemErrorText(errorNumber));
+std::string FullPath(const std::string& path) {
+  const std::string full = system::ExpandedPath(path);
+  return full.empty() ? path : full;
 }
 
-EOSError SystemError(int errorNumber) {
-  return EOSError("System Error.  Code: " + std::to_string(errorNumber) + ".\n" +
-                  SystemErrorText(errorNumber));
+EFOpenError OpenError(const std::string& path, int code) {
+  return EFOpenError("Cannot open file \"" + FullPath(path) + "\". " + SystemErrorText(code));
 }
+
+EOSError SystemError(int code) {
+  return EOSError("System Error.  Code: " + std::to_string(code) + "." + system::kLineBreak +
+                  SystemErrorText(code));
+}
+
+EOSError OutOfMemoryError() { return SystemError(system::kOutOfMemoryCode); }
 
 }  // namespace melorin

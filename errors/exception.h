@@ -29,12 +29,20 @@ MELORIN_EXCEPTION_CLASS(EOSError);
 
 #undef MELORIN_EXCEPTION_CLASS
 
-// "Cannot open file "<path expanded against the working directory>". <reason>"
-EFOpenError OpenError(const std::string& path, int errorNumber);
-// "System Error.  Code: <n>." a line feed, then the system's text for n.
-EOSError SystemError(int errorNumber);
-// The system's text for an errno value, without trailing blanks, line breaks or full stops.
-std::string SystemErrorText(int errorNumber);
+// Error codes are the system's own: errno values on Linux, GetLastError() values on Windows.
+// Texts are UTF-8.
+
+// "Cannot open file "<FullPath(path)>". <SystemErrorText(code)>"
+EFOpenError OpenError(const std::string& path, int code);
+// "System Error.  Code: <n>." the system's line break, then SystemErrorText(n).
+EOSError SystemError(int code);
+// SystemError with the system's code for memory it cannot give (ENOMEM, ERROR_NOT_ENOUGH_MEMORY).
+EOSError OutOfMemoryError();
+// The system's text for a code, without trailing blanks, line breaks or full stops.
+std::string SystemErrorText(int code);
+// A path expanded against the working directory as the system spells it, or path itself when
+// the system cannot expand it.
+std::string FullPath(const std::string& path);
 
 inline const char* kStreamReadError = "Stream read error";
 inline const char* kInvalidBitmap = "Bitmap image is not valid";

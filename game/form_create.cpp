@@ -2,14 +2,15 @@
 #include <string>
 
 #include "form1.h"
+#include "picture_folder.h"
 
 namespace melorin {
 
 namespace {
 
-const char* const kCoverFile = "ravu/def.bmp";
+std::string CoverFile() { return std::string(kPictureFolder) + "def.bmp"; }
 
-std::string FaceFile(std::int32_t pair) { return "ravu/" + std::to_string(pair) + ".bmp"; }
+std::string FaceFile(std::int32_t pair) { return kPictureFolder + std::to_string(pair) + ".bmp"; }
 
 void PlaceCard(CardControl& card, std::int32_t left, std::int32_t top) {
   card.SetLeft(left);
@@ -65,7 +66,7 @@ void TForm1::BuildFaces() {
 void TForm1::BuildCovers() {
   // The cover picture is needed only until every cover holds its own copy.
   const std::unique_ptr<Picture> coverSource = host_.CreatePicture();
-  coverSource->LoadFromFile(kCoverFile);
+  coverSource->LoadFromFile(CoverFile());
   for (int i = 1; i <= CardArray::kCount; ++i) {
     CardControl& cover = host_.CreateCard();
     cover.PairNumber = Faces[i]->PairNumber;

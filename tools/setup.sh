@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing, fuzzing, benchmarking
-# and packaging the game need. Does nothing when they are all present.
+# and packaging the game need, on Linux and cross-built for Windows. Does nothing
+# when they are all present.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file
+  g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
 )
 
 missing=()

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: in the optimised build and in the build with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test twice, in the optimised build and in the build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows build's tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
-for preset in default asan; do
+for preset in default asan windows; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"

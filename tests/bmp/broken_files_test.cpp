@@ -6,6 +6,7 @@
 
 #include "decode_result.h"
 #include "exception.h"
+#include "system_texts.h"
 
 namespace melorin::bmptest {
 namespace {
@@ -17,7 +18,6 @@ const char* const kInvalid = "EInvalidGraphic";
 const char* const kOs = "EOSError";
 const char* const kReadText = "Stream read error";
 const char* const kInvalidText = "Bitmap image is not valid";
-const char* const kNoMemoryText = "System Error.  Code: 12.\nCannot allocate memory";
 
 struct BrokenFile {
   const char* name;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fake_form.h"
+#include "picture_path.h"
 
 namespace melorin::testing {
 namespace {
@@ -50,8 +51,8 @@ TEST(FormCreate, EveryCoverLiesOnItsShuffledFaceWithItsPairNumber) {
     EXPECT_EQ(cover.height, 50);
     EXPECT_TRUE(cover.handler) << "covers answer presses";
     EXPECT_FALSE(face.handler) << "faces never do";
-    EXPECT_EQ(cover.picture.image, "ravu/def.bmp");
-    EXPECT_EQ(face.picture.image, "ravu/" + std::to_string(face.PairNumber) + ".bmp");
+    EXPECT_EQ(cover.picture.image, PicturePath("def.bmp"));
+    EXPECT_EQ(face.picture.image, PicturePath(std::to_string(face.PairNumber) + ".bmp"));
   }
   EXPECT_EQ(CellOf(*board.form.Faces[1]), 35);
   EXPECT_EQ(CellOf(*board.form.Faces[36]), 0);
@@ -83,9 +84,10 @@ TEST(FormCreate, SetsTheOuterSizeFirstAndReadsEachFileOnceInOrder) {
 
   std::vector<std::string> expected = {"width 306", "height 325"};
   for (int n = 1; n <= 18; ++n) {
-    expected.insert(expected.end(), {"card", "load ravu/" + std::to_string(n) + ".bmp", "card"});
+    expected.insert(expected.end(),
+                    {"card", "load " + PicturePath(std::to_string(n) + ".bmp"), "card"});
   }
-  expected.push_back("load ravu/def.bmp");
+  expected.push_back("load " + PicturePath("def.bmp"));
   expected.insert(expected.end(), 36, "card");
   EXPECT_EQ(board.host.log, expected);
   EXPECT_EQ(board.random.seeds, 1);
@@ -100,7 +102,7 @@ TEST(FormCreate, ClearsTheTurnStateBeforeBuilding) {
   board.form.SecondOpen = &stray;
   board.form.PairsFound = 9;
   board.form.OpenCount = 41;
-  board.host.failingFiles = {"ravu/1.bmp"};
+  board.host.failingFiles = {PicturePath("1.bmp")};
 
   EXPECT_THROW(board.form.FormCreate(), LoadFailure);
   EXPECT_EQ(board.form.FirstOpen, nullptr);
@@ -113,7 +115,7 @@ TEST(FormCreate, ClearsTheTurnStateBeforeBuilding) {
 // nothing after it is built.
 struct FailureCase {
   const char* name;
-  const char* file;
+  const char* file;  // in the picture folder
   int facesEntered;  // Faces entries set, lowest first
   size_t cardsPlaced;
   bool shuffled;
@@ -125,7 +127,7 @@ TEST_P(FormCreateFailure, LeavesWhatWasBuiltAndStops) {
   const FailureCase& c = GetParam();
   Board board;
   board.random.script = {0, 1};  // the shuffle, if it runs, swaps faces 1 and 2
-  board.host.failingFiles = {c.file};
+  board.host.failingFiles = {PicturePath(c.file)};
 
   EXPECT_THROW(board.form.FormCreate(), LoadFailure);
 
@@ -149,14 +151,14 @@ TEST_P(FormCreateFailure, LeavesWhatWasBuiltAndStops) {
     EXPECT_EQ(CellOf(*board.form.Faces[2]), 0);
   }
   const std::string lastRead = board.host.log.back();
-  EXPECT_EQ(lastRead, std::string("load ") + c.file);
+  EXPECT_EQ(lastRead, "load " + PicturePath(c.file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FormCreateFailure,
-                         ::testing::Values(FailureCase{"FirstFace", "ravu/1.bmp", 0, 1, false},
-                                           FailureCase{"SeventhFace", "ravu/7.bmp", 6, 13, false},
-                                           FailureCase{"LastFace", "ravu/18.bmp", 17, 35, false},
-                                           FailureCase{"Cover", "ravu/def.bmp", 18, 36, true}),
+                         ::testing::Values(FailureCase{"FirstFace", "1.bmp", 0, 1, false},
+                                           FailureCase{"SeventhFace", "7.bmp", 6, 13, false},
+                                           FailureCase{"LastFace", "18.bmp", 17, 35, false},
+                                           FailureCase{"Cover", "def.bmp", 18, 36, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -17,9 +16,8 @@ struct FileCloser {
 };
 
 Exception CreateError(const std::string& path, int errorNumber) {
-  std::error_code ignored;
-  const std::string full = std::filesystem::absolute(path, ignored).lexically_normal().string();
-  return Exception("Cannot create file \"" + full + "\". " + SystemErrorText(errorNumber));
+  return Exception("Cannot create file \"" + FullPath(path) + "\". " +
+                   SystemErrorText(errorNumber));
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
-#include "file_bytes.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <new>
 
 #include "exception.h"
+#include "file_bytes.h"
 
 namespace melorin::bmp {
 
@@ -24,13 +22,6 @@ class FileDescriptor {
  private:
   int fd_;
 };
-
-std::unique_ptr<std::uint8_t[]> Allocate(std::uint64_t size) {
-  if (size > kMaxFileBytes) throw SystemError(ENOMEM);
-  std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[size]);
-  if (!data) throw SystemError(ENOMEM);
-  return data;
-}
 
 // Reads up to size bytes; a file that shrank meanwhile yields what it still holds.
 std::size_t ReadFully(int fd, std::uint8_t* data, std::size_t size) {
@@ -63,7 +54,7 @@ FileBytes ReadWholeFile(const std::string& path) {
 
   FileBytes bytes;
   const auto size = static_cast<std::uint64_t>(status.st_size);
-  bytes.data = Allocate(size);
+  bytes.data = FileBuffer(size);
   bytes.size = ReadFully(file.Get(), bytes.data.get(), static_cast<std::size_t>(size));
   return bytes;
 }

@@ -1,0 +1,37 @@
+# cmake -DOBJDUMP=... -DFILES="a.exe;b.exe" -P check_imports.cmake
+# Fails unless every DLL the files import is one that comes with Windows.
+cmake_minimum_required(VERSION 3.25)
+set(windows_dlls
+  advapi32.dll bcrypt.dll comctl32.dll comdlg32.dll dwmapi.dll gdi32.dll imm32.dll kernel32.dll
+  msimg32.dll msvcrt.dll ntdll.dll ole32.dll oleaut32.dll shcore.dll shell32.dll shlwapi.dll
+  user32.dll uxtheme.dll version.dll winmm.dll ws2_32.dll)
+
+if(NOT FILES)
+  message(FATAL_ERROR "no program to check")
+endif()
+set(failures)
+foreach(file IN LISTS FILES)
+  execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(APPEND failures "${file}: objdump failed")
+    continue()
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" names "${dump}")
+  set(imported)
+  foreach(line IN LISTS names)
+    string(REPLACE "DLL Name: " "" dll "${line}")
+    string(TOLOWER "${dll}" dll)
+    list(APPEND imported ${dll})
+    if(NOT dll IN_LIST windows_dlls)
+      list(APPEND failures "${file} imports ${dll}")
+    endif()
+  endforeach()
+  if(NOT imported)
+    list(APPEND failures "${file}: no import table found")
+  endif()
+  message(STATUS "${file}: ${imported}")
+endforeach()
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()

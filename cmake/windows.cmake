@@ -1,0 +1,60 @@
+# What the cross-built Windows program and its tests need beyond the toolchain.
+
+# GoogleTest built from Debian's sources with the cross compiler; its Win32 threading, not
+# winpthread's.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(MELORIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+add_subdirectory(${MELORIN_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# The tests run under Wine, all in one prefix and one server for the whole test run
+# (tests/wine/wine_session.sh); every test program is started by tests/wine/wine_run.sh.
+find_program(MELORIN_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(MELORIN_WINE NAMES wine64 wine)
+find_program(MELORIN_WINESERVER NAMES wineserver64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(MELORIN_WINESERVER NAMES wineserver)
+find_program(MELORIN_DBUS_DAEMON NAMES dbus-daemon)
+find_program(MELORIN_XVFB NAMES Xvfb)
+foreach(tool MELORIN_WINE MELORIN_WINESERVER MELORIN_DBUS_DAEMON MELORIN_XVFB)
+  if(NOT ${tool})
+    message(WARNING "${tool} not found (bash tools/setup.sh installs it): the tests cannot run")
+  endif()
+endforeach()
+
+set(MELORIN_WINE_STATE ${CMAKE_BINARY_DIR}/wine)
+configure_file(${PROJECT_SOURCE_DIR}/tests/wine/wine_config.sh.in ${MELORIN_WINE_STATE}/config.sh
+               @ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR bash ${PROJECT_SOURCE_DIR}/tests/wine/wine_run.sh
+                                  ${MELORIN_WINE_STATE})
+
+# Every executable target below dir, for the check of what the programs import.
+function(melorin_executables dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  set(found)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    melorin_executables(${subdir} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# A test that every program of ours imports only DLLs that Windows itself ships: a runtime of
+# the compiler's left dynamic would be missing on a player's machine.
+function(melorin_check_imports)
+  melorin_executables(${PROJECT_SOURCE_DIR} targets)
+  set(files)
+  foreach(target IN LISTS targets)
+    list(APPEND files $<TARGET_FILE:${target}>)
+  endforeach()
+  add_test(NAME windows_dll_imports
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} "-DFILES=${files}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_imports.cmake)
+endfunction()

@@ -1,0 +1,12 @@
+#pragma once
+
+// Our texts are UTF-8 throughout; Windows' wide API takes and gives UTF-16.
+
+#include <string>
+
+namespace melorin {
+
+std::wstring Utf8ToWide(const std::string& text);
+std::string WideToUtf8(const std::wstring& text);
+
+}  // namespace melorin

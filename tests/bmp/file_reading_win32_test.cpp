@@ -1,0 +1,158 @@
+// Reading picture files on Windows: the open failures with GetFullPathNameW's path and
+// FormatMessageW's reason, the sharing that keeps writers out, and the file closed whatever
+// happens. The reasons are Wine's words, the system the tests run on; Windows words them
+// differently (see each case).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "decode_result.h"
+#include "scratch_folder.h"
+
+namespace melorin::bmptest {
+namespace {
+
+using namespace bmpwriter;
+
+using FileReadingOnWindows = ScratchFolder;
+
+std::wstring ProgramFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return std::filesystem::path(std::wstring(path, length)).parent_path().wstring();
+}
+
+// Another process holding a file open (hold_open_win32.cpp) for as long as this object lives.
+class HeldFile {
+ public:
+  HeldFile(const std::wstring& mode, const std::wstring& path) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE childInput = nullptr;
+    HANDLE childOutput = nullptr;
+    if (!CreatePipe(&childInput, &input_, &inherit, 0)) return;
+    if (!CreatePipe(&output_, &childOutput, &inherit, 0)) return;
+    SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = childInput;
+    startup.hStdOutput = childOutput;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring command =
+        L"\"" + ProgramFolder() + L"\\hold_open.exe\" " + mode + L" \"" + path + L"\"";
+    PROCESS_INFORMATION started{};
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &startup, &started)) {
+      process_ = started.hProcess;
+      CloseHandle(started.hThread);
+    }
+    CloseHandle(childInput);
+    CloseHandle(childOutput);
+    if (process_ == nullptr) return;
+
+    char line[64] = {};
+    DWORD n = 0;
+    ReadFile(output_, line, sizeof line - 1, &n, nullptr);
+    answer_.assign(line, n);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  ~HeldFile() {
+    if (input_ != nullptr) CloseHandle(input_);  // the end of its input lets it close the file
+    if (process_ != nullptr) {
+      WaitForSingleObject(process_, 10000);
+      CloseHandle(process_);
+    }
+    if (output_ != nullptr) CloseHandle(output_);
+  }
+
+  // "open\r\n" once the other process holds the file.
+  const std::string& Answer() const { return answer_; }
+
+ private:
+  HANDLE input_ = nullptr;
+  HANDLE output_ = nullptr;
+  HANDLE process_ = nullptr;
+  std::string answer_;
+};
+
+// Whether a file could be opened with no sharing at all, that is whether no handle to it is open.
+bool NobodyHoldsIt(const char* name) {
+  const HANDLE file =
+      CreateFileW(std::filesystem::path(name).wstring().c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+struct OpenFailure {
+  const char* name;
+  const char* folder;    // made before reading, or empty
+  const char* path;      // as the game builds it
+  const char* fullPath;  // relative to the scratch folder, as GetFullPathNameW gives it
+  const char* reason;    // Wine's words; Windows' in the comment
+};
+
+class OpenFailures : public ScratchFolder, public testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(OpenFailures, NameTheFullPathAndTheSystemsReason) {
+  const OpenFailure& c = GetParam();
+  if (*c.folder != '\0') std::filesystem::create_directories(c.folder);
+  const DecodeResult result = DecodePath(c.path);
+  EXPECT_EQ(result.errorClass, "EFOpenError");
+  EXPECT_EQ(result.message, "Cannot open file \"" + Full(c.fullPath) + "\". " + c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wine, OpenFailures,
+    testing::Values(
+        // ERROR_PATH_NOT_FOUND: "The system cannot find the path specified."
+        OpenFailure{"MissingFolder", "", "ravu\\1.bmp", "ravu\\1.bmp", "Path not found"},
+        // ERROR_FILE_NOT_FOUND: "The system cannot find the file specified."
+        OpenFailure{"MissingFile", "ravu", "ravu\\1.bmp", "ravu\\1.bmp", "File not found"},
+        // ERROR_ACCESS_DENIED: "Access is denied."
+        OpenFailure{"FolderNamedLikeTheFile", "ravu\\def.bmp", "ravu\\def.bmp", "ravu\\def.bmp",
+                    "Access denied"},
+        OpenFailure{"SlashesAndDotDotAreResolved", "ravu", "ravu/../def.bmp", "def.bmp",
+                    "File not found"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileReadingOnWindows, FileAnotherProcessHoldsOpenForWritingCannotBeOpened) {
+  WriteFile("ravu.bmp", Picture(4));
+  const HeldFile writer(L"write", std::filesystem::path(Full("ravu.bmp")).wstring());
+  ASSERT_EQ(writer.Answer(), "open\r\n");
+  const DecodeResult result = DecodePath("ravu.bmp");
+  EXPECT_EQ(result.errorClass, "EFOpenError");
+  // ERROR_SHARING_VIOLATION: "The process cannot access the file because it is being used by
+  // another process."
+  EXPECT_EQ(result.message, "Cannot open file \"" + Full("ravu.bmp") + "\". Sharing violation");
+}
+
+TEST_F(FileReadingOnWindows, FileAnotherProcessIsReadingCanBeRead) {
+  WriteFile("ravu.bmp", Picture(4));
+  const HeldFile reader(L"read", std::filesystem::path(Full("ravu.bmp")).wstring());
+  ASSERT_EQ(reader.Answer(), "open\r\n");
+  const DecodeResult result = DecodePath("ravu.bmp");
+  EXPECT_EQ(result.errorClass, "") << result.message;
+  EXPECT_EQ(result.image.width, 4);
+}
+
+TEST_F(FileReadingOnWindows, FileIsClosedAfterSuccessAndAfterEveryKindOfFailure) {
+  WriteFile("good.bmp", Picture(4));
+  Bytes cut = Picture(4);
+  cut.resize(20);
+  WriteFile("cut.bmp", cut);
+  WriteFile("invalid.bmp", Bytes(64, 'x'));
+  for (const char* name : {"good.bmp", "cut.bmp", "invalid.bmp"}) {
+    DecodePath(name);
+    EXPECT_TRUE(NobodyHoldsIt(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace melorin::bmptest

@@ -1,0 +1,21 @@
+# shellcheck shell=bash
+# Sourced by wine_session.sh and wine_run.sh with $state set to the session's folder: the
+# environment every Wine process of the test run shares.
+# shellcheck source=/dev/null
+source "${state:?}/config.sh"
+export WINEARCH=win64
+export WINEDEBUG=-all
+# English system texts whatever the machine's language.
+export LC_ALL=C.UTF-8
+# No Mono or Gecko to install, and no menu entries written into the user's desktop.
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+# The session's own bus: without one, Wine starts a dbus-daemon that outlives the session.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$state/bus"
+# The session's virtual display, unless the caller brings its own (a test with a window manager).
+if [ -n "${MELORIN_WINE_DISPLAY:-}" ]; then
+  export DISPLAY=$MELORIN_WINE_DISPLAY
+elif [ -s "$state/display" ]; then
+  DISPLAY=":$(cat "$state/display")"
+  export DISPLAY
+fi
+unset WAYLAND_DISPLAY XAUTHORITY
