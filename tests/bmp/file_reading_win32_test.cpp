@@ -98,7 +98,7 @@ struct OpenFailure {
   const char* reason;    // Wine's words; Windows' in the comment
 };
 
-class OpenFailures : public ScratchFolder, public testing::WithParamInterface<OpenFailure> {};
+class OpenFailures : public ScratchFolder, public ::testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(OpenFailures, NameTheFullPathAndTheSystemsReason) {
   const OpenFailure& c = GetParam();
@@ -110,7 +110,7 @@ TEST_P(OpenFailures, NameTheFullPathAndTheSystemsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wine, OpenFailures,
-    testing::Values(
+    ::testing::Values(
         // ERROR_PATH_NOT_FOUND: "The system cannot find the path specified."
         OpenFailure{"MissingFolder", "", "ravu\\1.bmp", "ravu\\1.bmp", "Path not found"},
         // ERROR_FILE_NOT_FOUND: "The system cannot find the file specified."

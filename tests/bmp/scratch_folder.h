@@ -1,7 +1,6 @@
 #pragma once
 
-// A fresh folder under the system's temporary folder, made the working directory for the
-// test and removed after it.
+// A fresh working directory for the test, with nothing in it, removed after the test.
 
 #include <gtest/gtest.h>
 
@@ -9,21 +8,23 @@
 #include <string>
 
 #include "bmp_writer.h"
+#include "picture_files.h"
 
 namespace melorin::bmptest {
 
-class ScratchFolder : public testing::Test {
+class ScratchFolder : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  ScratchFolder() { files_.RemoveRavu(); }
 
   // A small good picture, width pixels wide.
   static bmpwriter::Bytes Picture(std::int32_t width);
   // The full path of a name in the folder, as the system spells it.
-  std::string Full(const std::string& relative) const { return (folder_ / relative).string(); }
+  std::string Full(const std::string& relative) const {
+    return (std::filesystem::path(files_.Path()) / relative).string();
+  }
 
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+ private:
+  melorin::testing::PictureFiles files_;
 };
 
 }  // namespace melorin::bmptest
