@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 const fs::path kSourceDir = MELORIN_SOURCE_DIR;
 const char* const kProgram = MELORIN_ARTWORK_PROGRAM;
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 256};
+const char* const kWindowsIcon = "data/icons/melorin.ico";
 
 std::vector<std::string> FaceFiles() {
   std::vector<std::string> files;
@@ -45,6 +48,7 @@ std::set<std::string> ExpectedFiles() {
   const std::vector<std::string> bitmaps = BitmapFiles();
   std::set<std::string> files(bitmaps.begin(), bitmaps.end());
   for (int size : kIconSizes) files.insert(IconPng(size));
+  files.insert(kWindowsIcon);
   return files;
 }
 
@@ -140,6 +144,46 @@ TEST_F(Artwork, IconPngsHaveTheirSizeAndNoTransparency) {
     EXPECT_EQ(icon.width(), size);
     EXPECT_EQ(icon.height(), size);
     EXPECT_FALSE(icon.hasAlphaChannel());
+  }
+}
+
+// The Windows icon holds the flower at each of its sizes, drawn exactly as the desktop's icon of
+// the same size: small sizes as bitmaps (read by every Windows), 256 pixels as PNG.
+TEST_F(Artwork, WindowsIconHoldsTheDesktopIconsPixelForPixel) {
+  const std::string bytes = ReadBytes(outDir_ / kWindowsIcon);
+  constexpr size_t kCount = std::size(kWindowsIconSizes);
+  ASSERT_GE(bytes.size(), 6 + 16 * kCount);
+  EXPECT_EQ(Little(bytes, 0, 2), 0u) << "reserved";
+  EXPECT_EQ(Little(bytes, 2, 2), 1u) << "an icon";
+  ASSERT_EQ(Little(bytes, 4, 2), kCount);
+  for (size_t i = 0; i < kCount; ++i) {
+    const int size = kWindowsIconSizes[i];
+    SCOPED_TRACE(size);
+    const size_t entry = 6 + 16 * i;
+    EXPECT_EQ(Little(bytes, entry, 1), static_cast<std::uint32_t>(size % 256)) << "width";
+    EXPECT_EQ(Little(bytes, entry + 1, 1), static_cast<std::uint32_t>(size % 256)) << "height";
+    EXPECT_EQ(Little(bytes, entry + 6, 2), 32u) << "bits per pixel";
+    const std::uint32_t length = Little(bytes, entry + 8, 4);
+    const std::uint32_t offset = Little(bytes, entry + 12, 4);
+    ASSERT_LE(std::uint64_t{offset} + length, bytes.size());
+    if (size == 256) {
+      EXPECT_EQ(bytes.substr(offset, 8), "\x89PNG\r\n\x1A\n");
+    } else {
+      EXPECT_EQ(Little(bytes, offset, 4), 40u) << "info header size";
+      EXPECT_EQ(Little(bytes, offset + 8, 4), 2u * size) << "colours and mask";
+    }
+  }
+
+  QImageReader reader(QString::fromStdString((outDir_ / kWindowsIcon).string()), "ico");
+  ASSERT_EQ(reader.imageCount(), static_cast<int>(kCount)) << reader.errorString().toStdString();
+  for (int size : kWindowsIconSizes) {
+    SCOPED_TRACE(size);
+    const QImage icon = reader.read().convertToFormat(QImage::Format_RGB32);
+    reader.jumpToNextImage();
+    const QImage png = QImage(QString::fromStdString((outDir_ / IconPng(size)).string()))
+                           .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    EXPECT_TRUE(icon == png) << "differs from " << IconPng(size);
   }
 }
 

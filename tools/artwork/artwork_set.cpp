@@ -1,6 +1,7 @@
 #include "artwork_set.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
@@ -9,11 +10,15 @@
 #include "card_back.h"
 #include "card_face.h"
 #include "flower_icon.h"
+#include "icon_file.h"
 
 namespace melorin::artwork {
 namespace {
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes Windows asks a program's icon for: its small and large icons, the taskbar's and
+// the file manager's.
+constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 256};
 
 // 96 dots per inch, stated rather than left to the library's default so that the
 // header bytes stay the same whatever Qt version writes them.
@@ -23,6 +28,14 @@ void Save(QImage image, const QString& path, const char* format) {
   image.setDotsPerMeterX(kDotsPerMeter);
   image.setDotsPerMeterY(kDotsPerMeter);
   if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, format)) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+}
+
+void SaveBytes(const QByteArray& bytes, const QString& path) {
+  QFile file(path);
+  if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+      file.write(bytes) != bytes.size()) {
     throw std::runtime_error("cannot write " + path.toStdString());
   }
 }
@@ -40,6 +53,9 @@ void WriteArtwork(const std::string& outDir) {
     const QString path = QString("data/icons/hicolor/%1x%1/apps/net.melorin.Melorin.png").arg(size);
     Save(DrawFlowerIcon(size), root.filePath(path), "PNG");
   }
+  std::vector<QImage> windowsIcons;
+  for (int size : kWindowsIconSizes) windowsIcons.push_back(DrawFlowerIcon(size));
+  SaveBytes(IconFile(windowsIcons), root.filePath("data/icons/melorin.ico"));
 }
 
 }  // namespace melorin::artwork
