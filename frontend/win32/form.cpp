@@ -1,0 +1,185 @@
+#include "form.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "application.h"
+#include "buffered_paint.h"
+#include "exception.h"
+#include "gdi_canvas.h"
+#include "message_box.h"
+#include "mouse_state.h"
+
+namespace melorin {
+
+namespace {
+
+constexpr int kLeft = 192;
+constexpr int kTop = 107;
+const wchar_t* const kCaption = L"Игра \"Мелорин\"";
+
+HICON LoadMainIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                       GetSystemMetrics(widthMetric),
+                                       GetSystemMetrics(heightMetric), LR_SHARED));
+}
+
+// Once per process, however many windows of the class it makes.
+void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
+  static const ATOM atom = [&] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // The second press of a double click then arrives as a WM_xBUTTONDBLCLK of its own.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadMainIcon(instance, SM_CXICON, SM_CYICON);
+    windowClass.hIconSm = LoadMainIcon(instance, SM_CXSMICON, SM_CYSMICON);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = TForm::kClassName;
+    return RegisterClassExW(&windowClass);
+  }();
+  if (atom == 0) throw SystemError(static_cast<int>(GetLastError()));
+}
+
+// A dialog frame's window menu: move and close.
+void ReduceWindowMenu(HWND window) {
+  const HMENU menu = GetSystemMenu(window, FALSE);
+  for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
+    DeleteMenu(menu, command, MF_BYCOMMAND);
+  }
+}
+
+}  // namespace
+
+TForm::TForm(TApplication& application) : application_(application) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  RegisterFormClass(instance, &TForm::WindowProc);
+  // Sized by FormCreate before it first shows.
+  CreateWindowExW(kExStyle, kClassName, kCaption, kStyle, kLeft, kTop, 0, 0, nullptr, nullptr,
+                  instance, this);
+  if (handle_ == nullptr) throw SystemError(static_cast<int>(GetLastError()));
+  ReduceWindowMenu(handle_);
+}
+
+TForm::~TForm() {
+  if (handle_ == nullptr) return;
+  // Destroyed without being closed (the program always closes it first): no quit to post.
+  SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  DestroyWindow(handle_);
+}
+
+void TForm::SetWidth(std::int32_t width) {
+  RECT outer;
+  GetWindowRect(handle_, &outer);
+  SetOuterSize(width, outer.bottom - outer.top);
+}
+
+void TForm::SetHeight(std::int32_t height) {
+  RECT outer;
+  GetWindowRect(handle_, &outer);
+  SetOuterSize(outer.right - outer.left, height);
+}
+
+void TForm::SetOuterSize(std::int32_t width, std::int32_t height) {
+  SetWindowPos(handle_, nullptr, 0, 0, std::max(0, width), std::max(0, height),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Invalidate(const TRect& rect) {
+  const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  InvalidateRect(handle_, &area, FALSE);
+}
+
+void TForm::Show() {
+  ShowWindow(handle_, SW_SHOWNORMAL);
+  UpdateWindow(handle_);
+}
+
+void TForm::ShowInformationBox(const std::string& text) {
+  ShowMessageBox(handle_, L"Information", text, MB_ICONINFORMATION);
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* created = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    created->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+  }
+  auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  // No exception may unwind through the system's frames that called us.
+  LRESULT result = 0;
+  form->application_.Guard([&] { result = form->HandleMessage(message, wParam, lParam); });
+  return result;
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      // The paint fills the background under the cards itself, in the same stroke.
+      return 1;
+    case WM_LBUTTONDOWN:
+      Press(TMouseButton::mbLeft, wParam, lParam, 0);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      Press(TMouseButton::mbLeft, wParam, lParam, ssDouble);
+      return 0;
+    case WM_RBUTTONDOWN:
+      Press(TMouseButton::mbRight, wParam, lParam, 0);
+      return 0;
+    case WM_RBUTTONDBLCLK:
+      Press(TMouseButton::mbRight, wParam, lParam, ssDouble);
+      return 0;
+    case WM_MBUTTONDOWN:
+      Press(TMouseButton::mbMiddle, wParam, lParam, 0);
+      return 0;
+    case WM_MBUTTONDBLCLK:
+      Press(TMouseButton::mbMiddle, wParam, lParam, ssDouble);
+      return 0;
+    case WM_LBUTTONUP:
+      ReleaseLeft();
+      return 0;
+    case WM_CAPTURECHANGED:
+      Controls().CancelCapture();
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY: {
+      const HWND window = handle_;
+      handle_ = nullptr;
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+      return DefWindowProcW(handle_, message, wParam, lParam);
+  }
+}
+
+void TForm::Paint() {
+  BufferedPaint paint(handle_);
+  const TRect area = paint.Area();
+  if (area.IsEmpty()) return;
+  GdiCanvas canvas(paint.Dc(), GetSysColorBrush(COLOR_BTNFACE));
+  Controls().Paint(canvas, area);
+  paint.Present();
+}
+
+// While the left button is held the window keeps the mouse, wherever the pointer goes.
+void TForm::Press(TMouseButton button, WPARAM keys, LPARAM at, TShiftState extra) {
+  if (button == TMouseButton::mbLeft) SetCapture(handle_);
+  Controls().MouseDown(button, GameShift(keys) | extra, GET_X_LPARAM(at), GET_Y_LPARAM(at));
+}
+
+void TForm::ReleaseLeft() {
+  ReleaseCapture();
+  Controls().MouseUp(TMouseButton::mbLeft);
+}
+
+}  // namespace melorin

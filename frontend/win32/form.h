@@ -1,0 +1,56 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "form_base.h"
+
+namespace melorin {
+
+class TApplication;
+
+// The main window, of the window class "TForm1": a dialog frame with a caption and a close
+// button only, at (192, 107) on the screen. It is the one window of the game: the cards are
+// its graphic controls, painted in its WM_PAINT and found under the pointer when it is
+// pressed. It is created hidden; Show() opens it.
+class TForm final : public TFormBase {
+ public:
+  static constexpr const wchar_t* kClassName = L"TForm1";
+  static constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  static constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW;
+
+  // Every message the window handles is guarded by application.
+  explicit TForm(TApplication& application);
+  ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  // Null once the window was closed.
+  HWND Handle() const { return handle_; }
+
+  // The outer size, frame and title bar included; the window keeps its place.
+  void SetWidth(std::int32_t width) override;
+  void SetHeight(std::int32_t height) override;
+  void Invalidate(const TRect& rect) override;
+
+  // Shows the window in its normal state, activated, and paints it at once.
+  void Show();
+
+ protected:
+  void ShowInformationBox(const std::string& text) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+  void Press(TMouseButton button, WPARAM keys, LPARAM at, TShiftState extra);
+  void ReleaseLeft();
+  void SetOuterSize(std::int32_t width, std::int32_t height);
+
+  TApplication& application_;
+  HWND handle_ = nullptr;
+};
+
+}  // namespace melorin
