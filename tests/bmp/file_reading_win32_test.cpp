@@ -122,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "File not found"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FileReadingOnWindows, BackslashPathAsTheGameBuildsItIsRead) {
+  std::filesystem::create_directory("ravu");
+  WriteFile("ravu/1.bmp", Picture(3));
+  const DecodeResult result = DecodePath("ravu\\1.bmp");
+  EXPECT_EQ(result.errorClass, "") << result.message;
+  EXPECT_EQ(result.image.width, 3);
+}
+
 TEST_F(FileReadingOnWindows, FileAnotherProcessHoldsOpenForWritingCannotBeOpened) {
   WriteFile("ravu.bmp", Picture(4));
   const HeldFile writer(L"write", std::filesystem::path(Full("ravu.bmp")).wstring());
