@@ -53,17 +53,12 @@ TEST_F(FileReadingOnPosix, FifoInPlaceOfTheFileFailsInsteadOfWaitingForAWriter) 
 }
 
 TEST_F(FileReadingOnPosix, FileIsClosedAfterSuccessAndAfterEveryKindOfFailure) {
-  WriteFile("good.bmp", Picture(4));
-  Bytes cut = Picture(4);
-  cut.resize(20);
-  WriteFile("cut.bmp", cut);
-  WriteFile("invalid.bmp", Bytes(64, 'x'));
+  std::vector<std::string> names = WriteFilePerOutcome();
   std::filesystem::create_directory("folder.bmp");
+  names.insert(names.end(), {"folder.bmp", "none.bmp"});
   const int before = OpenDescriptors();
   for (int i = 0; i < 3; ++i) {
-    for (const char* name : {"good.bmp", "cut.bmp", "invalid.bmp", "folder.bmp", "none.bmp"}) {
-      DecodePath(name);
-    }
+    for (const std::string& name : names) DecodePath(name);
   }
   EXPECT_EQ(OpenDescriptors(), before);
 }

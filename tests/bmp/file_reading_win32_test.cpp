@@ -81,7 +81,7 @@ class HeldFile {
 };
 
 // Whether a file could be opened with no sharing at all, that is whether no handle to it is open.
-bool NobodyHoldsIt(const char* name) {
+bool NobodyHoldsIt(const std::string& name) {
   const HANDLE file =
       CreateFileW(std::filesystem::path(name).wstring().c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -151,12 +151,7 @@ TEST_F(FileReadingOnWindows, FileAnotherProcessIsReadingCanBeRead) {
 }
 
 TEST_F(FileReadingOnWindows, FileIsClosedAfterSuccessAndAfterEveryKindOfFailure) {
-  WriteFile("good.bmp", Picture(4));
-  Bytes cut = Picture(4);
-  cut.resize(20);
-  WriteFile("cut.bmp", cut);
-  WriteFile("invalid.bmp", Bytes(64, 'x'));
-  for (const char* name : {"good.bmp", "cut.bmp", "invalid.bmp"}) {
+  for (const std::string& name : WriteFilePerOutcome()) {
     DecodePath(name);
     EXPECT_TRUE(NobodyHoldsIt(name)) << name;
   }
