@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "box_closer.h"
+#include "game_window.h"
+#include "picture_files.h"
+#include "wide_text.h"
+
+namespace melorin::testing {
+namespace {
+
+std::wstring WorkingDirectory() {
+  std::wstring path(GetCurrentDirectoryW(0, nullptr), L'\0');
+  path.resize(GetCurrentDirectoryW(static_cast<DWORD>(path.size()), path.data()));
+  return path;
+}
+
+// The program file's name without ".exe": the application title.
+std::wstring ProgramTitle() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return std::filesystem::path(path).stem().wstring();
+}
+
+// A failing set-up shows one error box before the window appears, in Wine's words; then the
+// window opens with what was built and no press changes anything.
+TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses) {
+  const struct {
+    const char* name;
+    std::function<void(PictureFiles&)> prepare;
+    std::wstring text;  // %1 stands for the working directory
+    std::size_t cards;
+  } cases[] = {
+      {"no ravu folder", [](PictureFiles& f) { f.RemoveRavu(); },
+       L"Cannot open file \"%1\\ravu\\1.bmp\". Path not found.", 1},
+      {"no cover file",
+       [](PictureFiles& f) {
+         f.WriteBoard();
+         std::filesystem::remove("ravu/def.bmp");
+       },
+       L"Cannot open file \"%1\\ravu\\def.bmp\". File not found.", 36},
+      {"a face file of five bytes",
+       [](PictureFiles& f) {
+         f.WriteBoard();
+         f.WriteBytes("7.bmp", {'B', 'M', 1, 2, 3});
+       },
+       L"Stream read error.", 13},
+      {"a cover file that is no bitmap",
+       [](PictureFiles& f) {
+         f.WriteBoard();
+         std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+         png.resize(64);
+         f.WriteBytes("def.bmp", png);
+       },
+       L"Bitmap image is not valid.", 36},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PictureFiles files;
+    c.prepare(files);
+    GameWindow game;
+    bool windowShownWithBox = true;
+    BoxCloser closer(CloseBy::kOkButton,
+                     [&] { windowShownWithBox = IsWindowVisible(game.Handle()) != FALSE; });
+    game.Start();
+
+    ASSERT_EQ(closer.Seen().size(), 1u);
+    const SeenBox& box = closer.Seen()[0];
+    std::wstring text = c.text;
+    if (const std::size_t at = text.find(L"%1"); at != std::wstring::npos) {
+      text.replace(at, 2, WorkingDirectory());
+    }
+    EXPECT_EQ(box.caption, ProgramTitle());
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_ERROR));
+    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_EQ(box.owner, nullptr) << "no window is active yet";
+    EXPECT_FALSE(windowShownWithBox);
+
+    EXPECT_TRUE(IsWindowVisible(game.Handle()));
+    RECT outer;
+    GetWindowRect(game.Handle(), &outer);
+    EXPECT_EQ(outer.right - outer.left, 306);
+    EXPECT_EQ(outer.bottom - outer.top, 325);
+    EXPECT_EQ(game.window.Controls().Controls().size(), c.cards);
+    EXPECT_EQ(game.game.Covers[1], nullptr);
+    for (int y = 25; y < 300; y += 50) {
+      for (int x = 25; x < 300; x += 50) game.Click({x, y}, 1 + (x + y) / 50 % 3);
+    }
+    EXPECT_EQ(game.CardVisibility(), std::vector<bool>(c.cards, true));
+    EXPECT_EQ(game.game.OpenCount, 0);
+    EXPECT_EQ(closer.Seen().size(), 1u);
+  }
+}
+
+// Whatever a message's handling throws is shown in the error box, over the window in use, and
+// the window goes on with the next message.
+TEST(ErrorBoxTest, AnExceptionEscapingAMessageIsReportedAndTheWindowGoesOn) {
+  const struct {
+    const char* kind;
+    std::function<void()> raise;
+    std::wstring text;
+  } cases[] = {
+      {"Exception", [] { throw EReadError("Stream read error"); }, L"Stream read error."},
+      {"std::exception", [] { throw std::runtime_error("out of cards"); }, L"out of cards."},
+      {"anything else", [] { throw 42; }, L"Unknown error."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    GameWindow game;
+    game.window.Show();
+    TCloseImage& thrower = game.window.Controls().Place();
+    thrower.SetWidth(50);
+    thrower.SetHeight(50);
+    int pressed = 0;
+    thrower.SetOnMouseDown(
+        [&](CardControl&, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
+          ++pressed;
+          c.raise();
+        });
+    BoxCloser closer;
+    game.Click({10, 10}, 2);
+    game.Click({10, 10}, 2);
+    EXPECT_EQ(pressed, 2);
+    ASSERT_EQ(closer.Seen().size(), 2u);
+    const SeenBox& box = closer.Seen()[0];
+    EXPECT_EQ(box.caption, ProgramTitle());
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_ERROR));
+    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_EQ(box.owner, game.Handle()) << "the box is not kept above the window in use";
+    EXPECT_FALSE(box.ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(game.Handle()));
+  }
+}
+
+}  // namespace
+}  // namespace melorin::testing

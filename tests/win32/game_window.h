@@ -1,0 +1,60 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "application.h"
+#include "card_control.h"
+#include "clock_random.h"
+#include "form.h"
+#include "form1.h"
+
+namespace melorin::testing {
+
+// The client area's pixels as 0xRRGGBB, row by row from the top.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> rgb;
+
+  std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// The application object, the main window and its game, put together and started the way the
+// program does it, and driven through the window procedure with the messages the system would
+// send for a player's mouse.
+class GameWindow {
+ public:
+  // Builds the board from ravu\ in the working directory, any error box included, then shows
+  // the window.
+  void Start();
+
+  // The messages of a press and release of a button (1 left, 2 right, 3 middle, 4 and 5 the
+  // X buttons) at a point of the client area, and of a double click with the left button.
+  void Click(POINT at, int button = 1);
+  void Click(const CardControl& card, int button = 1);
+  void DoubleClick(POINT first, POINT second);
+  // One message to the window procedure, its point given in client coordinates.
+  void Send(UINT message, WPARAM keys, POINT at);
+
+  // The client area as the window drew it, once every pending paint is done.
+  Pixels Grab();
+
+  // Whether each card of the window is shown, in the order they were made.
+  std::vector<bool> CardVisibility() const;
+
+  HWND Handle() const { return window.Handle(); }
+
+  TApplication application;
+  TForm window{application};
+  ClockRandom random;
+  TForm1 game{window, random};
+  TForm1* reference = nullptr;
+};
+
+// The middle of a card's cell.
+POINT Centre(const CardControl& card);
+
+}  // namespace melorin::testing

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "box_closer.h"
+#include "game_window.h"
+#include "picture_files.h"
+#include "wide_text.h"
+#include "win_message.h"
+
+namespace melorin::testing {
+namespace {
+
+struct Closing {
+  const char* name;
+  CloseBy how;
+};
+
+class WholeGameTest : public ::testing::TestWithParam<Closing> {};
+
+// Every pair found at the first try, its first card by a double click and its second by the
+// right or the middle button: the win box shows the count of 36, and closing it in any of the
+// ways a player can leads to a face-down new game.
+TEST_P(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
+  PictureFiles files;
+  files.WriteBoard();
+  GameWindow game;
+  game.Start();
+  TForm1& form = game.game;
+
+  std::vector<bool> visibleWhileOpen;
+  int countWhileOpen = -1;
+  BoxCloser closer(GetParam().how, [&] {
+    visibleWhileOpen = game.CardVisibility();
+    countWhileOpen = form.OpenCount;
+  });
+  // Covers[k] and Covers[k + 18] lie on the two faces of pair k.
+  for (int pair = 1; pair <= 18; ++pair) {
+    const POINT first = Centre(*form.Covers[pair]);
+    game.DoubleClick(first, first);
+    game.Click(*form.Covers[pair + 18], pair % 2 == 0 ? 2 : 3);
+  }
+
+  ASSERT_EQ(closer.Seen().size(), 1u);
+  const SeenBox& box = closer.Seen()[0];
+  EXPECT_EQ(box.caption, L"Information");
+  EXPECT_EQ(box.text, Utf8ToWide(WinMessage(36)));
+  EXPECT_TRUE(box.textFits) << "the end of the text is cut off";
+  EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_INFORMATION));
+  EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_EQ(box.defaultButton, IDOK);
+  EXPECT_EQ(box.owner, game.Handle());
+  EXPECT_FALSE(box.ownerEnabled) << "the main window takes input under the box";
+  const POINT middle = Middle(box.frame);
+  const POINT screen = WorkAreaMiddle(game.Handle());
+  EXPECT_NEAR(middle.x, screen.x, 1);
+  EXPECT_NEAR(middle.y, screen.y, 1);
+
+  EXPECT_EQ(countWhileOpen, 36);
+  std::vector<bool> allFacesUp(36, true);
+  allFacesUp.resize(72, false);
+  EXPECT_EQ(visibleWhileOpen, allFacesUp);
+
+  EXPECT_TRUE(IsWindowEnabled(game.Handle()));
+  EXPECT_EQ(form.OpenCount, 0);
+  EXPECT_EQ(form.PairsFound, 0);
+  EXPECT_EQ(form.FirstOpen, nullptr);
+  EXPECT_EQ(form.SecondOpen, nullptr);
+  EXPECT_EQ(game.CardVisibility(), std::vector<bool>(72, true));
+  for (int i = 1; i <= 36; ++i) {
+    EXPECT_EQ(form.Covers[i]->Left(), form.Faces[i]->Left());
+    EXPECT_EQ(form.Covers[i]->Top(), form.Faces[i]->Top());
+    EXPECT_EQ(form.Covers[i]->PairNumber, form.Faces[i]->PairNumber);
+  }
+  game.Click(*form.Covers[7]);
+  EXPECT_EQ(form.OpenCount, 1);
+  EXPECT_FALSE(form.Covers[7]->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayOfClosing, WholeGameTest,
+    ::testing::Values(Closing{"OkButton", CloseBy::kOkButton}, Closing{"Enter", CloseBy::kEnter},
+                      Closing{"Escape", CloseBy::kEscape}, Closing{"CloseBox", CloseBy::kCloseBox}),
+    [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace melorin::testing
