@@ -9,14 +9,13 @@ that wineboot starts. close() ends the server and every program of the prefix (w
 
 import os
 import re
-import shutil
 import subprocess
-import time
 
 from x_session import wait_until
 
-_WINE = "wine"
-_WINESERVER = shutil.which("wineserver64", path="/usr/lib/wine") or "wineserver"
+# The build finds them (cmake/windows.cmake) and hands them to the tests.
+_WINE = os.environ["MELORIN_WINE"]
+_WINESERVER = os.environ["MELORIN_WINESERVER"]
 _SYSTEM_FOLDER = re.compile(r"^[a-z]:\\windows\\", re.IGNORECASE)
 _DRIVE_PATH = re.compile(r"^[a-z]:\\", re.IGNORECASE)
 
@@ -122,10 +121,3 @@ class WinePrefix:
                 self.session.stop(self._server)
             self._server = None
 
-
-def remove(path):
-    """Removes a prefix that no server serves any more."""
-    shutil.rmtree(path, ignore_errors=True)
-    while os.path.exists(path):
-        time.sleep(0.1)
-        shutil.rmtree(path, ignore_errors=True)

@@ -48,8 +48,8 @@ ONLY_IN_OLDER = "NEWS.txt"  # what tests/windows_packages/older_version.cmake ad
 
 # What Wine changes in a prefix by itself: the links of the serial ports at each start, and the
 # device classes of the display once a program has opened a window.
-_CHURN = re.compile(r"^(changed file dosdevices/"
-                    r"|\w+ +registry system\.reg \[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\)")
+_CHURN = re.compile(r"^(changed file dosdevices/|\w+ +registry system\.reg "
+                    r"\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\)")
 # The uninstaller runs from a copy of itself in the user's Temp folder, marked for removal at
 # the next start; the folder of that copy is marked first, while it still holds the copy.
 _UNINSTALLER_COPY = re.compile(
@@ -65,7 +65,7 @@ def remains(before, after):
 
 def expected_files(ravu):
     return sorted(["melorin.exe", "uninstall.exe", "LICENSE.txt", "README.txt"]
-                  + ["ravu/" + name for name in os.listdir(ravu)])
+                  + ["ravu/" + name for name in os.listdir(ravu) if name.endswith(".bmp")])
 
 
 def installed_files(folder):
@@ -145,16 +145,19 @@ class InstallerTest:
         kind, data = values.get("EstimatedSize", ("none", "0"))
         kilobytes = int(data, 16) if kind == "REG_DWORD" else -1
         # Counted in whole kilobytes per file, so a little more than the bytes / 1024.
-        self.checks.expect(size // 1024 <= kilobytes <= size // 1024 + len(expected_files(
-            self.args.ravu)), "the key's EstimatedSize, %d KB, is the size of the files" % kilobytes,
-            "%d bytes installed" % size)
+        files = len(expected_files(self.args.ravu))
+        self.checks.expect(size // 1024 <= kilobytes <= size // 1024 + files,
+                           "the key's EstimatedSize, %d KB, is the size of the files" % kilobytes,
+                           "%d bytes installed" % size)
         _status, listing = wine.run(["reg", "query", UNINSTALL])
         keys = [line for line in listing.splitlines() if "melorin" in line.lower()]
         self.checks.expect(len(keys) == 1, "one uninstall key names Melorin", repr(keys))
 
     def check_icons(self, wine, folder):
+        # The shortcut and the list of programs show the program's own icon.
         for what, path in (("installer", self.args.installer),
-                           ("uninstaller", wine.unix_path(folder + r"\uninstall.exe"))):
+                           ("uninstaller", wine.unix_path(folder + r"\uninstall.exe")),
+                           ("program", wine.unix_path(folder + r"\melorin.exe"))):
             groups = icons.program_icon_groups(path)
             self.checks.expect(groups == [self.icon], "the %s's icon is the flower, all %d images"
                                % (what, len(self.icon)), "%d icon groups" % len(groups))

@@ -29,7 +29,8 @@ def check_contents(_x, checks, args):
     with zipfile.ZipFile(args.zip) as archive:
         names = sorted(name for name in archive.namelist() if not name.endswith("/"))
         expected = sorted(["melorin.exe", "LICENSE.txt", "README.txt"]
-                          + ["ravu/" + name for name in os.listdir(args.ravu)])
+                          + ["ravu/" + name for name in os.listdir(args.ravu)
+                             if name.endswith(".bmp")])
         checks.expect(names == expected, "the zip holds melorin.exe, ravu\\, LICENSE.txt and "
                       "README.txt at its top", "missing %s, unexpected %s"
                       % (sorted(set(expected) - set(names)), sorted(set(names) - set(expected))))
