@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@ struct Closing {
   CloseBy how;
 };
 
+void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; }
+
 class WholeGameTest : public ::testing::TestWithParam<Closing> {};
 
 // Every pair found at the first try, its first card by a double click and its second by the
-// right or the middle button: the win box shows the count of 36, and closing it in any of the
+// right or the middle button, the last by the left one: the win box shows the count of 36,
+// takes the mouse from the window the button is still held on, and closing it in any of the
 // ways a player can leads to a face-down new game.
 TEST_P(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
   PictureFiles files;
@@ -31,15 +35,17 @@ TEST_P(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
 
   std::vector<bool> visibleWhileOpen;
   int countWhileOpen = -1;
+  HWND captureWhileOpen = nullptr;
   BoxCloser closer(GetParam().how, [&] {
     visibleWhileOpen = game.CardVisibility();
     countWhileOpen = form.OpenCount;
+    captureWhileOpen = GetCapture();
   });
   // Covers[k] and Covers[k + 18] lie on the two faces of pair k.
   for (int pair = 1; pair <= 18; ++pair) {
     const POINT first = Centre(*form.Covers[pair]);
     game.DoubleClick(first, first);
-    game.Click(*form.Covers[pair + 18], pair % 2 == 0 ? 2 : 3);
+    game.Click(*form.Covers[pair + 18], pair == 18 ? 1 : 2 + pair % 2);
   }
 
   ASSERT_EQ(closer.Seen().size(), 1u);
@@ -57,6 +63,7 @@ TEST_P(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
   EXPECT_NEAR(middle.x, screen.x, 1);
   EXPECT_NEAR(middle.y, screen.y, 1);
 
+  EXPECT_NE(captureWhileOpen, game.Handle()) << "the box's button cannot be clicked";
   EXPECT_EQ(countWhileOpen, 36);
   std::vector<bool> allFacesUp(36, true);
   allFacesUp.resize(72, false);
