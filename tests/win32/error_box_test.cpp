@@ -82,6 +82,7 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
     EXPECT_FALSE(windowShownWithBox);
 
     EXPECT_TRUE(IsWindowVisible(game.Handle()));
+    EXPECT_TRUE(IsWindowEnabled(game.Handle()));
     RECT outer;
     GetWindowRect(game.Handle(), &outer);
     EXPECT_EQ(outer.right - outer.left, 306);
