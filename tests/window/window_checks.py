@@ -14,7 +14,7 @@ from card_pictures import read_card_set
 from screen_capture import capture, write_png
 from window_frame import close_button, outer_geometry
 from x_session import SCREEN_SIZE, SessionError, wait_until
-from x_windows import (activate, active_window, atoms, click, find_windows, geometry, key,
+from x_windows import (activate, active_window, atoms, click, drag, find_windows, geometry, key,
                        size_hints, top_level_frame, wait_for_exit, window_name)
 
 CAPTION = "Игра \"Мелорин\""
@@ -89,13 +89,15 @@ def check_fixed_size(x, checks, client):
                   repr(after))
     frame = geometry(x, top_level_frame(x, client))
     corner = (frame.x + frame.width - 2, frame.y + frame.height - 2)
-    x.run(["xdotool", "mousemove", "--sync", str(corner[0]), str(corner[1]), "mousedown", "1",
-           "sleep", "0.1", "mousemove", "--sync", str(corner[0] + 80), str(corner[1] + 60),
-           "sleep", "0.1", "mouseup", "1"])
+    pulled = (corner[0] + 80, corner[1] + 60)
+    drag(x, corner, pulled)
     time.sleep(0.5)
     after = geometry(x, client)
-    checks.expect(after == inner, "a drag on the frame's bottom-right corner leaves it 300x300 "
-                  "in place", repr(after))
+    checks.expect((after.width, after.height) == CLIENT_SIZE,
+                  "a drag on the frame's bottom-right corner leaves it 300x300", repr(after))
+    # xfwm4 moves a window of fixed size by its border instead: the same drag back undoes that.
+    drag(x, pulled, corner)
+    time.sleep(0.5)
 
 
 def check_has_focus(x, checks, window, what):
@@ -133,8 +135,8 @@ def check_centred(x, checks, box):
         checks.fail("the win box is centred on the screen", "its frame is %r" % frames[-1])
 
 
-def check_win_box(x, checks, process, client, player):
-    """The win box after the last pair, modal over the face-up board; returns it, still open."""
+def check_win_box(x, checks, process, player):
+    """The win box after the last pair, over the face-up board; returns it, still open."""
     box = named_window(x, process, WIN_CAPTION, timeout=20)
     checks.ok("after the 18th pair (%d presses) the %r box is shown"
               % (player.presses, WIN_CAPTION))
@@ -142,12 +144,14 @@ def check_win_box(x, checks, process, client, player):
     check_centred(x, checks, box)
     player.wait_for_board(player.expected(), win_box_obstructions(x, process))
     checks.ok("the whole board lies face up behind the win box")
+    return box
 
+
+def check_close_button_inert(x, checks, process, client, box):
     click(x, close_button(x, client))
     time.sleep(1.0)
     checks.expect(process.poll() is None and {client, box} <= set(find_windows(x, process.pid)),
                   "the main window's close button does nothing while the win box is open")
-    return box
 
 
 def close_box(x, checks, process, box, way, what):

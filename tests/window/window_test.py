@@ -21,10 +21,10 @@ import os
 import sys
 
 from card_pictures import write_card_set
-from window_checks import (CAPTION, OUTER_CORNER, Checks, Program, check_error_box,
-                           check_fixed_size, check_plain_window, check_win_box, close_box,
-                           close_window, dump_logs, face_finder, named_window, new_game,
-                           play_with_every_press, run_scenario, show_artwork)
+from window_checks import (CAPTION, OUTER_CORNER, Checks, Program, check_close_button_inert,
+                           check_error_box, check_fixed_size, check_plain_window, check_win_box,
+                           close_box, close_window, dump_logs, face_finder, named_window,
+                           new_game, play_with_every_press, run_scenario, show_artwork)
 from window_frame import outer_geometry
 from x_session import SessionError, XSession, wait_until
 from x_windows import activate, key, wait_for_exit, window_name
@@ -60,7 +60,8 @@ def play_known_pictures(x, checks, program):
         identify = face_finder(faces)
         player = new_game(x, checks, client, back, identify)
         play_with_every_press(x, checks, process, player)
-        box = check_win_box(x, checks, process, client, player)
+        box = check_win_box(x, checks, process, player)
+        check_close_button_inert(x, checks, process, client, box)
         close_box(x, checks, process, box, "Return", "the win box")
         player = new_game(x, checks, client, back, identify, "after the box, all 36 cards lie "
                           "face down again")

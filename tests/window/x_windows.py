@@ -5,6 +5,10 @@ import time
 
 from x_session import wait_until
 
+_MWM_HINTS_FUNCTIONS = 1
+MWM_FUNC_MOVE = 0x04
+MWM_FUNC_CLOSE = 0x20
+
 
 class Geometry:
     def __init__(self, x, y, width, height):
@@ -45,6 +49,15 @@ def cardinals(x, window, prop):
     if "=" not in out:
         return None
     return [int(v) for v in out.split("=", 1)[1].split(",")]
+
+
+def motif_functions(x, window):
+    """The window functions the client allows in _MOTIF_WM_HINTS, or None if it sets none."""
+    out = x.run(["xprop", "-id", str(window), "-notype", "_MOTIF_WM_HINTS"])
+    if "=" not in out:
+        return None
+    flags, functions = [int(v, 0) for v in out.split("=", 1)[1].split(",")][:2]
+    return functions if flags & _MWM_HINTS_FUNCTIONS else None
 
 
 def atoms(x, window, prop):
@@ -104,6 +117,17 @@ def click(x, point, button=1, repeat=1):
     argv = ["xdotool", "mousemove", "--sync", str(int(point[0])), str(int(point[1])),
             "click", "--repeat", str(repeat), "--delay", "40", str(button)]
     x.run(argv)
+
+
+def drag(x, start, end, button=1, steps=10):
+    """Presses button at start, moves to end in steps, as a hand would, and lets go there:
+    a window manager starts a move or a resize only on motion seen while the button is down."""
+    argv = ["xdotool", "mousemove", "--sync", str(int(start[0])), str(int(start[1])),
+            "sleep", "0.1", "mousedown", str(button), "sleep", "0.1"]
+    for step in range(1, steps + 1):
+        point = [start[i] + (end[i] - start[i]) * step / steps for i in (0, 1)]
+        argv += ["mousemove", str(int(point[0])), str(int(point[1])), "sleep", "0.03"]
+    x.run(argv + ["sleep", "0.1", "mouseup", str(button)])
 
 
 def key(x, keys):
