@@ -231,10 +231,17 @@ def check_plain_window(x, checks, client):
     checks.expect(capture(x, client).colours() == background, "a press changes nothing")
 
 
-def close_window(x, checks, process, client):
-    click(x, close_button(x, client))
+def close_window(x, checks, process, client, way="close button"):
+    """Closes the main window by its "close button" or by "alt+F4"; the program must end with
+    status 0."""
+    if way == "close button":
+        click(x, close_button(x, client))
+    else:
+        activate(x, client)
+        key(x, way)
     status = wait_for_exit(process, 30)
-    checks.expect(status == 0, "the close button ends the program with status 0",
+    checks.expect(status == 0, "%s ends the program with status 0"
+                  % ("the close button" if way == "close button" else way.title()),
                   "status %s" % status)
 
 

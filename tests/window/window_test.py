@@ -27,7 +27,7 @@ from window_checks import (CAPTION, OUTER_CORNER, Checks, Program, check_close_b
                            new_game, play_with_every_press, run_scenario, show_artwork)
 from window_frame import outer_geometry
 from x_session import SessionError, XSession, wait_until
-from x_windows import activate, key, wait_for_exit, window_name
+from x_windows import window_name
 
 
 def check_outer_corner(x, checks, client):
@@ -81,10 +81,7 @@ def start_without_pictures(x, checks, program):
         checks.ok("then the main window opens")
         check_outer_corner(x, checks, client)
         check_plain_window(x, checks, client)
-        activate(x, client)
-        key(x, "alt+F4")
-        status = wait_for_exit(process, 30)
-        checks.expect(status == 0, "Alt+F4 ends the program with status 0", "status %s" % status)
+        close_window(x, checks, process, client, "alt+F4")
 
 
 def main():

@@ -112,18 +112,26 @@ def activate(x, window):
     wait_until(lambda: active_window(x) == window, 10, "window %#x to be active" % window)
 
 
+def _move_to(x, point):
+    """The xdotool command that moves the pointer to point and waits until it is there; none
+    if it is there already, for then --sync would wait for a motion that never comes (15 s)."""
+    point = (int(point[0]), int(point[1]))
+    out = x.run(["xdotool", "getmouselocation", "--shell"])
+    at = tuple(int(re.search(r"^%s=(-?\d+)$" % axis, out, re.M).group(1)) for axis in "XY")
+    return [] if at == point else ["mousemove", "--sync", str(point[0]), str(point[1])]
+
+
 def click(x, point, button=1, repeat=1):
     """Moves the pointer to point (screen pixels) and clicks there, through XTEST."""
-    argv = ["xdotool", "mousemove", "--sync", str(int(point[0])), str(int(point[1])),
-            "click", "--repeat", str(repeat), "--delay", "40", str(button)]
-    x.run(argv)
+    x.run(["xdotool"] + _move_to(x, point)
+          + ["click", "--repeat", str(repeat), "--delay", "40", str(button)])
 
 
 def drag(x, start, end, button=1, steps=10):
     """Presses button at start, moves to end in steps, as a hand would, and lets go there:
     a window manager starts a move or a resize only on motion seen while the button is down."""
-    argv = ["xdotool", "mousemove", "--sync", str(int(start[0])), str(int(start[1])),
-            "sleep", "0.1", "mousedown", str(button), "sleep", "0.1"]
+    argv = ["xdotool"] + _move_to(x, start) + ["sleep", "0.1", "mousedown", str(button),
+                                               "sleep", "0.1"]
     for step in range(1, steps + 1):
         point = [start[i] + (end[i] - start[i]) * step / steps for i in (0, 1)]
         argv += ["mousemove", str(int(point[0])), str(int(point[1])), "sleep", "0.03"]
