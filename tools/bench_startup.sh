@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time, peak memory and idle CPU of the game against an empty Qt window built the
-# same way, measured side by side on Xvfb under xfwm4 and offscreen.
-#   tools/bench_startup.sh [BUILD_DIR] [bench_startup.py options, e.g. --runs 15]
+# Start-up until the window maps, peak memory and idle CPU of the game against an empty Qt
+# window built the same way, side by side on Xvfb under xfwm4 with a session bus of its own.
+#   tools/bench_startup.sh [BUILD_DIR] [bench_startup.py options, e.g. --runs 31]
 # BUILD_DIR defaults to build/default and is configured with the default preset if new.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,5 +12,6 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
 fi
 bash tools/setup.sh
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default -B "$build" >/dev/null
-cmake --build "$build" --target melorin empty_window
-exec python3 bench/startup/bench_startup.py "$build/melorin" "$build/empty_window" ravu "$@"
+cmake --build "$build" -j 8 --target melorin empty_window startup_probe
+exec python3 bench/startup/bench_startup.py "$build/startup_probe" "$build/melorin" \
+  "$build/empty_window" ravu "$@"

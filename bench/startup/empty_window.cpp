@@ -1,13 +1,15 @@
-// The yardstick for the game's start-up, memory and idle figures: a Qt program
-// built with the game's flags that shows one plain 300 x 300 window and
-// nothing else.
+// The yardstick for the game's start-up, memory and idle figures: a Qt program built with
+// the game's flags that shows one plain top-level widget with the game window's frame hints,
+// size and place, and nothing else.
 #include <QApplication>
 #include <QWidget>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QWidget window;
+  QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint);
   window.setFixedSize(300, 300);
+  window.move(192, 107);
   window.show();
   return application.exec();
 }
