@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Press-to-pixel latency of the game against one Qt widget that repaints the pressed cell.
+
+    bench_latency.py PROBE MELORIN ONE_CELL_WINDOW RAVU_DIR [--rounds N] [--gap S]
+
+Both programs run on a private Xvfb display under xfwm4 with a session bus of the
+harness's own, from one folder holding a copy of RAVU_DIR. Each round starts each program
+once, in alternating order, and press_probe (PROBE) presses its 36 cells once each in
+reading order, so that on a fresh board every press opens a face-down card (and, every
+second turn, also turns the last unmatched pair face down). Each latency runs from the
+moment the server has taken the XTest press to the first capture of the cell that differs.
+Medians, 90th percentiles and their ratios melorin / one-cell window are printed, for all
+presses and for the presses that open the first and the second card of a turn.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+from bench_session import BenchSession, print_table  # noqa: E402
+
+
+def press_latencies(session, folder, argv):
+    """(cell, milliseconds) of every press of one press_probe run."""
+    result = subprocess.run(argv, cwd=folder, env=session.env(QT_ENABLE_HIGHDPI_SCALING="0"),
+                            capture_output=True, text=True, timeout=300)
+    if result.returncode != 0:
+        raise RuntimeError("%s: %s" % (" ".join(argv), result.stderr.strip()))
+    presses = []
+    for line in result.stdout.splitlines():
+        _, cell, ms = line.split()
+        presses.append((int(cell), float(ms)))
+    return presses
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("probe")
+    parser.add_argument("melorin")
+    parser.add_argument("one_cell_window")
+    parser.add_argument("ravu")
+    parser.add_argument("--rounds", type=int, default=4)
+    parser.add_argument("--gap", type=float, default=0.1)
+    args = parser.parse_args()
+    programs = [os.path.abspath(args.melorin), os.path.abspath(args.one_cell_window)]
+    names = [os.path.basename(p) for p in programs]
+    presses = {program: [] for program in programs}
+
+    with BenchSession() as session:
+        folder = os.path.join(session.folder, "game")
+        shutil.copytree(args.ravu, os.path.join(folder, "ravu"))
+        print("display %s under xfwm4, own session bus; %d rounds of 36 presses each, "
+              "alternating" % (session.display, args.rounds), flush=True)
+        for round_ in range(args.rounds):
+            order = programs if round_ % 2 == 0 else programs[::-1]
+            for program in order:
+                presses[program] += press_latencies(
+                    session, folder,
+                    [os.path.abspath(args.probe), "--gap", str(args.gap), program])
+
+    def ms(program, parity=None):
+        return [t for cell, t in presses[program] if parity is None or cell % 2 == parity]
+
+    print_table("press-to-pixel latency, ms", names, [
+        ("every press", ms(programs[0]), ms(programs[1])),
+        ("1st of a turn", ms(programs[0], 1), ms(programs[1], 1)),
+        ("2nd of a turn", ms(programs[0], 0), ms(programs[1], 0))])
+
+
+if __name__ == "__main__":
+    main()

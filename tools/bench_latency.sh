@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Press-to-pixel latency of the game against one Qt widget that repaints the pressed cell,
+# side by side on Xvfb under xfwm4 with a session bus of its own.
+#   tools/bench_latency.sh [BUILD_DIR] [bench_latency.py options, e.g. --rounds 6]
+# BUILD_DIR defaults to build/default and is configured with the default preset if new.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/default
+if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
+  build=$1
+  shift
+fi
+bash tools/setup.sh
+[ -f "$build/CMakeCache.txt" ] || cmake --preset default -B "$build" >/dev/null
+cmake --build "$build" -j 8 --target melorin one_cell_window press_probe
+exec python3 bench/latency/bench_latency.py "$build/press_probe" "$build/melorin" \
+  "$build/one_cell_window" ravu "$@"
