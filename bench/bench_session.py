@@ -52,17 +52,18 @@ def percentile(values, fraction):
 
 
 def print_table(title, names, rows):
-    """rows: (label, values of names[0], values of names[1]). Prints the median, the 90th
-    percentile and the range of each, and the ratios of the first program's to the second's."""
+    """rows: (label, values of names[0], values of names[1], decimals). Prints the median,
+    the 90th percentile and the range of each, and the ratios of the first program's to the
+    second's."""
     print("\n" + title)
     print("  %-18s%-46s%-46s%-14s%s" % ("", names[0], names[1], "ratio median", "ratio p90"))
-    for label, first, second in rows:
+    for label, first, second, decimals in rows:
         cells, medians, p90s = [], [], []
         for values in (first, second):
             medians.append(statistics.median(values))
             p90s.append(percentile(values, 0.9))
-            cells.append("%.3f p90 %.3f (%.3f..%.3f) n=%d" % (
-                medians[-1], p90s[-1], min(values), max(values), len(values)))
+            cells.append("{0:.{4}f} p90 {1:.{4}f} ({2:.{4}f}..{3:.{4}f}) n={5}".format(
+                medians[-1], p90s[-1], min(values), max(values), decimals, len(values)))
         print("  %-18s%-46s%-46s%-14s%s" % (label, cells[0], cells[1], _ratio(*medians),
                                             _ratio(*p90s)))
 

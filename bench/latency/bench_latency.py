@@ -66,9 +66,9 @@ def main():
         return [t for cell, t in presses[program] if parity is None or cell % 2 == parity]
 
     print_table("press-to-pixel latency, ms", names, [
-        ("every press", ms(programs[0]), ms(programs[1])),
-        ("1st of a turn", ms(programs[0], 1), ms(programs[1], 1)),
-        ("2nd of a turn", ms(programs[0], 0), ms(programs[1], 0))])
+        ("every press", ms(programs[0]), ms(programs[1]), 3),
+        ("1st of a turn", ms(programs[0], 1), ms(programs[1], 1), 3),
+        ("2nd of a turn", ms(programs[0], 0), ms(programs[1], 0), 3)])
 
 
 if __name__ == "__main__":

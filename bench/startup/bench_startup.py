@@ -70,10 +70,10 @@ def main():
         return [float(f[name]) for f in figures[program] if name in f]
 
     print_table("start-up and peak memory, %d runs each" % args.runs, names, [
-        (label, values(programs[0], name), values(programs[1], name))
-        for label, name in (("window mapped ms", "mapped_ms"),
-                            ("VmHWM KiB", "vm_hwm_kib"),
-                            ("ru_maxrss KiB", "max_rss_kib"))])
+        (label, values(programs[0], name), values(programs[1], name), decimals)
+        for label, name, decimals in (("window mapped ms", "mapped_ms", 2),
+                                      ("VmHWM KiB", "vm_hwm_kib", 0),
+                                      ("ru_maxrss KiB", "max_rss_kib", 0))])
     print("\nidle CPU over %g s from 1 s after the map (utime + stime, clock ticks of 1/%d s):"
           % (args.idle_seconds, os.sysconf("SC_CLK_TCK")))
     for program, name in zip(programs, names):

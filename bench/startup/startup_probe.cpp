@@ -6,11 +6,15 @@
 // prints, one "name value" a line:
 //   mapped_ms    from just before the fork to the moment the event that made the program's
 //                top-level window viewable (its frame included) was read
-//   comm         the command name of the process that owns the window
+//   comm         the command name of the process that owns the window (its _NET_WM_PID),
+//                whose figures follow
+//   owner        "launched" when that is the process the probe started (a launcher that
+//                execs in place), else "descendant"
 //   idle_ticks   utime + stime over --idle seconds, counted from --settle seconds after the
 //                map (only with --idle above 0)
 //   vm_hwm_kib   the peak resident set (VmHWM) just before the window is closed
-//   max_rss_kib  the same peak as wait4 reports it once the program has ended
+//   max_rss_kib  wait4's ru_maxrss of the launched process once it has ended: the same
+//                peak when it owns the window
 //   exit_status  after the window was closed as its close button does (-1: it had to be killed)
 #include <X11/Xlib.h>
 #include <unistd.h>
@@ -74,15 +78,16 @@ int main(int argc, char** argv) {
     LaunchedProgram program(options.program);
     const TopLevelWatch::Mapped mapped = watch.WaitViewable(program, 60);
     std::printf("mapped_ms %.3f\n", (mapped.at - program.LaunchedAt()) * 1e3);
-    std::printf("comm %s\n", CommandName(program.Pid()).c_str());
+    std::printf("comm %s\n", CommandName(mapped.owner).c_str());
+    std::printf("owner %s\n", mapped.owner == program.Pid() ? "launched" : "descendant");
 
     SleepSeconds(options.settle);
     if (options.idle > 0) {
-      const long before = CpuTicks(program.Pid());
+      const long before = CpuTicks(mapped.owner);
       SleepSeconds(options.idle);
-      std::printf("idle_ticks %ld\n", CpuTicks(program.Pid()) - before);
+      std::printf("idle_ticks %ld\n", CpuTicks(mapped.owner) - before);
     }
-    std::printf("vm_hwm_kib %ld\n", StatusKib(program.Pid(), "VmHWM"));
+    std::printf("vm_hwm_kib %ld\n", StatusKib(mapped.owner, "VmHWM"));
     const LaunchedProgram::Ending ending = program.Close(display, mapped.window, 10);
     std::printf("max_rss_kib %ld\n", ending.maxRssKib);
     std::printf("exit_status %d\n", ending.closedItself ? ending.exitStatus : -1);

@@ -15,21 +15,34 @@ std::string ProcFile(pid_t pid, const char* name) {
   return text.str();
 }
 
+// The fields of /proc/PID/stat after the command name, the 3rd field first; empty when
+// the process is gone. The name in parentheses may hold blanks; the fields after it do not.
+std::istringstream StatFields(pid_t pid) {
+  const std::string stat = ProcFile(pid, "stat");
+  const std::size_t end = stat.rfind(')');
+  return std::istringstream(end == std::string::npos ? std::string() : stat.substr(end + 2));
+}
+
 }  // namespace
 
 long CpuTicks(pid_t pid) {
-  const std::string stat = ProcFile(pid, "stat");
-  // The command name in parentheses may hold blanks; the fields after it do not.
-  const std::size_t end = stat.rfind(')');
-  if (end == std::string::npos) throw std::runtime_error("no /proc stat for the program");
-  std::istringstream fields(stat.substr(end + 2));
+  std::istringstream fields = StatFields(pid);
   std::string field;
-  // utime and stime are the 14th and 15th fields, the 12th and 13th after the name.
-  for (int i = 0; i < 11; ++i) fields >> field;
+  // utime and stime are the 14th and 15th fields.
+  for (int i = 3; i < 14; ++i) fields >> field;
   long utime = 0;
   long stime = 0;
-  fields >> utime >> stime;
+  if (!(fields >> utime >> stime)) throw std::runtime_error("no /proc stat for the program");
   return utime + stime;
+}
+
+bool IsSelfOrDescendant(pid_t pid, pid_t ancestor) {
+  while (pid > 1 && pid != ancestor) {
+    std::istringstream fields = StatFields(pid);
+    std::string state;
+    if (!(fields >> state >> pid)) return false;  // the 4th field is the parent's pid
+  }
+  return pid == ancestor;
 }
 
 long StatusKib(pid_t pid, const std::string& field) {

@@ -13,6 +13,9 @@ long CpuTicks(pid_t pid);
 // set) or "VmRSS"; -1 when the process or the line is gone.
 long StatusKib(pid_t pid, const std::string& field);
 
+// Whether pid is ancestor or was started by it, or by a process it started, and so on.
+bool IsSelfOrDescendant(pid_t pid, pid_t ancestor);
+
 // The process's command name from /proc/PID/comm, which tells a preloader that execs in
 // place from the program it became.
 std::string CommandName(pid_t pid);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "monotonic_clock.h"
+#include "process_figures.h"
 
 namespace melorin::bench {
 
@@ -41,7 +42,11 @@ TopLevelWatch::Mapped TopLevelWatch::WaitViewable(LaunchedProgram& program, doub
       } else if (event.type == DestroyNotify) {
         windows_.erase(event.xdestroywindow.window);
       } else if (event.type == MapNotify) {
-        if (const Window window = ViewableWindowOf(program.Pid())) return {window, at};
+        Mapped mapped = ViewableWindowOf(program.Pid());
+        if (mapped.window != None) {
+          mapped.at = at;
+          return mapped;
+        }
       }
     }
     if (!program.Running()) throw std::runtime_error("the program ended before its window showed");
@@ -50,16 +55,16 @@ TopLevelWatch::Mapped TopLevelWatch::WaitViewable(LaunchedProgram& program, doub
   }
 }
 
-Window TopLevelWatch::ViewableWindowOf(long pid) {
+TopLevelWatch::Mapped TopLevelWatch::ViewableWindowOf(pid_t program) {
   for (auto& [window, windowPid] : windows_) {
     if (windowPid == 0) windowPid = PidOf(window);
-    if (windowPid != pid) continue;
+    if (windowPid <= 0 || !IsSelfOrDescendant(static_cast<pid_t>(windowPid), program)) continue;
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable) {
-      return window;
+      return {window, static_cast<pid_t>(windowPid), 0};
     }
   }
-  return None;
+  return {};
 }
 
 long TopLevelWatch::PidOf(Window window) {

@@ -16,15 +16,17 @@ class TopLevelWatch {
 
   struct Mapped {
     Window window = None;
-    double at = 0;  // CLOCK_MONOTONIC seconds at which the mapping event was read
+    pid_t owner = -1;  // the window's _NET_WM_PID
+    double at = 0;     // CLOCK_MONOTONIC seconds at which the mapping event was read
   };
-  // Waits until a top-level window whose _NET_WM_PID is the program's becomes viewable,
-  // itself and the window manager's frame around it. Throws when the program ends first
-  // or after timeout seconds.
+  // Waits until a top-level window of the program becomes viewable, itself and the window
+  // manager's frame around it: a window whose _NET_WM_PID is the program's, or that of a
+  // process the program started (a launcher that forks, a tracer). Throws when the program
+  // ends first or after timeout seconds.
   Mapped WaitViewable(LaunchedProgram& program, double timeout);
 
  private:
-  Window ViewableWindowOf(long pid);
+  Mapped ViewableWindowOf(pid_t program);
   long PidOf(Window window);
 
   Display* display_;
