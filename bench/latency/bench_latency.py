@@ -3,14 +3,16 @@
 
     bench_latency.py PROBE MELORIN ONE_CELL_WINDOW RAVU_DIR [--rounds N] [--gap S]
 
-Both programs run on a private Xvfb display under xfwm4 with a session bus of the
-harness's own, from one folder holding a copy of RAVU_DIR. Each round starts each program
-once, in alternating order, and press_probe (PROBE) presses its 36 cells once each in
-reading order, so that on a fresh board every press opens a face-down card (and, every
-second turn, also turns the last unmatched pair face down). Each latency runs from the
-moment the server has taken the XTest press to the first capture of the cell that differs.
-Medians, 90th percentiles and their ratios melorin / one-cell window are printed, for all
-presses and for the presses that open the first and the second card of a turn.
+The programs run on a private Xvfb display under xfwm4 with a session bus of the harness's
+own, from one folder holding a copy of RAVU_DIR: the game, the one-cell window, and the
+one-cell window in its "pairs" mode, which repaints what the game repaints (every second
+press also turns back the two cells pressed before it). Each round starts each program once,
+in an order that turns round every round, and press_probe (PROBE) presses its 36 cells once
+each in reading order, so that on a fresh board every press opens a face-down card, and
+every first press of a turn after the first also turns the last unmatched pair face down.
+Each latency runs from the moment the server has taken the XTest press to the first capture
+of the cell that differs. Medians, 90th percentiles and the ratios of the game's to each
+yardstick's are printed, for every press and for the first and second presses of a turn.
 """
 
 import argparse
@@ -43,12 +45,17 @@ def main():
     parser.add_argument("melorin")
     parser.add_argument("one_cell_window")
     parser.add_argument("ravu")
-    parser.add_argument("--rounds", type=int, default=4)
-    parser.add_argument("--gap", type=float, default=0.1)
+    parser.add_argument("--rounds", type=int, default=10)
+    parser.add_argument("--gap", type=float, default=0.05)
     args = parser.parse_args()
-    programs = [os.path.abspath(args.melorin), os.path.abspath(args.one_cell_window)]
-    names = [os.path.basename(p) for p in programs]
-    presses = {program: [] for program in programs}
+    reference = os.path.abspath(args.one_cell_window)
+    programs = {
+        "melorin": [os.path.abspath(args.melorin)],
+        "one_cell_window": [reference],
+        "one_cell_window pairs": [reference, "pairs"],
+    }
+    names = list(programs)
+    presses = {name: [] for name in names}
 
     with BenchSession() as session:
         folder = os.path.join(session.folder, "game")
@@ -56,19 +63,19 @@ def main():
         print("display %s under xfwm4, own session bus; %d rounds of 36 presses each, "
               "alternating" % (session.display, args.rounds), flush=True)
         for round_ in range(args.rounds):
-            order = programs if round_ % 2 == 0 else programs[::-1]
-            for program in order:
-                presses[program] += press_latencies(
+            for name in names if round_ % 2 == 0 else names[::-1]:
+                presses[name] += press_latencies(
                     session, folder,
-                    [os.path.abspath(args.probe), "--gap", str(args.gap), program])
+                    [os.path.abspath(args.probe), "--gap", str(args.gap)] + programs[name])
 
-    def ms(program, parity=None):
-        return [t for cell, t in presses[program] if parity is None or cell % 2 == parity]
+    def ms(name, parity=None):
+        return [t for cell, t in presses[name] if parity is None or cell % 2 == parity]
 
-    print_table("press-to-pixel latency, ms", names, [
-        ("every press", ms(programs[0]), ms(programs[1]), 3),
-        ("1st of a turn", ms(programs[0], 1), ms(programs[1], 1), 3),
-        ("2nd of a turn", ms(programs[0], 0), ms(programs[1], 0), 3)])
+    for yardstick in names[1:]:
+        print_table("press-to-pixel latency, ms", [names[0], yardstick], [
+            ("every press", ms(names[0]), ms(yardstick), 3),
+            ("1st of a turn", ms(names[0], 1), ms(yardstick, 1), 3),
+            ("2nd of a turn", ms(names[0], 0), ms(yardstick, 0), 3)])
 
 
 if __name__ == "__main__":
