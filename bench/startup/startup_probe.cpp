@@ -13,6 +13,7 @@
 //   idle_ticks   utime + stime over --idle seconds, counted from --settle seconds after the
 //                map (only with --idle above 0)
 //   vm_hwm_kib   the peak resident set (VmHWM) just before the window is closed
+//   vm_rss_kib   the resident set (VmRSS) at that moment
 //   max_rss_kib  wait4's ru_maxrss of the launched process once it has ended: the same
 //                peak when it owns the window
 //   exit_status  after the window was closed as its close button does (-1: it had to be killed)
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
       std::printf("idle_ticks %ld\n", CpuTicks(mapped.owner) - before);
     }
     std::printf("vm_hwm_kib %ld\n", StatusKib(mapped.owner, "VmHWM"));
+    std::printf("vm_rss_kib %ld\n", StatusKib(mapped.owner, "VmRSS"));
     const LaunchedProgram::Ending ending = program.Close(display, mapped.window, 10);
     std::printf("max_rss_kib %ld\n", ending.maxRssKib);
     std::printf("exit_status %d\n", ending.closedItself ? ending.exitStatus : -1);

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Start-up, memory and idle CPU of the Windows program under Wine against an empty Win32 window.
+
+    bench_wine.py PROBE MELORIN_EXE EMPTY_WINDOW_EXE RAVU_DIR PREFIX [--runs N]
+                  [--idle-runs K] [--idle-seconds S]
+
+Both programs run under Wine (wine64, WINEDEBUG=-all, LC_ALL=C.UTF-8) on a private Xvfb
+display under xfwm4 with a session bus of the harness's own, from one folder holding a
+copy of RAVU_DIR, alternating (A B, then B A, ...) N times each after one warm-up run of
+each. The WINEPREFIX PREFIX is made on the first run and kept; a persistent wineserver
+with its descriptors on /dev/null is started before any Wine program, wineboot brings the
+prefix's services up, and `wineserver -k` ends it all at the close. Every run is one
+startup_probe (PROBE): start-up from just before the fork of wine64 to the X event that
+made the program's top-level window viewable; memory from /proc of the process that owns
+that window (the probe says whether it is the process it started, which wine64's
+preloader becomes by exec); idle CPU over S seconds from a second after the map, in the
+first K rounds. Medians, 90th percentiles and their ratios are printed, with the sizes of
+both executables.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+from bench_session import BenchSession, print_table  # noqa: E402
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver64"
+
+
+def wine_env(session, prefix):
+    return session.env(
+        WINEPREFIX=prefix,
+        WINEARCH="win64",
+        WINEDEBUG="-all",
+        LC_ALL="C.UTF-8",
+        # No Mono or Gecko to install, and no menu entries written anywhere.
+        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+    )
+
+
+def probe(env, folder, argv):
+    """The figures of one startup_probe run, by name."""
+    result = subprocess.run(argv, cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                            capture_output=True, text=True, timeout=180)
+    if result.returncode != 0:
+        raise RuntimeError("%s: %s" % (" ".join(argv), result.stderr.strip()))
+    figures = dict(line.split(" ", 1) for line in result.stdout.splitlines())
+    if figures.get("exit_status") != "0":
+        raise RuntimeError("%s did not end by itself with status 0 when closed" % argv[-1])
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("probe")
+    parser.add_argument("melorin")
+    parser.add_argument("empty_window")
+    parser.add_argument("ravu")
+    parser.add_argument("prefix")
+    parser.add_argument("--runs", type=int, default=21)
+    parser.add_argument("--idle-runs", type=int, default=3)
+    parser.add_argument("--idle-seconds", type=float, default=10.0)
+    args = parser.parse_args()
+    programs = [os.path.abspath(args.melorin), os.path.abspath(args.empty_window)]
+    names = [os.path.basename(p) for p in programs]
+    prefix = os.path.abspath(args.prefix)
+    os.makedirs(prefix, exist_ok=True)
+    figures = {program: [] for program in programs}
+
+    with BenchSession() as session:
+        folder = os.path.join(session.folder, "game")
+        shutil.copytree(args.ravu, os.path.join(folder, "ravu"))
+        env = wine_env(session, prefix)
+        quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL)
+        server = session.start([WINESERVER, "--foreground", "--persistent"], env=env, **quiet)
+        try:
+            subprocess.run([WINE, "wineboot"], env=env, timeout=300, check=True, **quiet)
+            print("display %s under xfwm4, own session bus, prefix %s; %d runs each after a "
+                  "warm-up, alternating" % (session.display, prefix, args.runs), flush=True)
+            for program in programs:
+                probe(env, folder, [os.path.abspath(args.probe), WINE, program])
+            for round_ in range(args.runs):
+                order = programs if round_ % 2 == 0 else programs[::-1]
+                idle = args.idle_seconds if round_ < args.idle_runs else 0
+                for program in order:
+                    figures[program].append(probe(
+                        env, folder,
+                        [os.path.abspath(args.probe), "--idle", str(idle), WINE, program]))
+        finally:
+            subprocess.run([WINESERVER, "-k"], env=env, timeout=30, **quiet)
+            server.wait(timeout=30)
+
+    def values(program, name):
+        return [float(f[name]) for f in figures[program] if name in f]
+
+    print_table("under Wine: start-up and memory of the window's process, %d runs each"
+                % args.runs, names, [
+                    (label, values(programs[0], name), values(programs[1], name), decimals)
+                    for label, name, decimals in (("window mapped ms", "mapped_ms", 2),
+                                                  ("VmHWM KiB", "vm_hwm_kib", 0),
+                                                  ("VmRSS KiB", "vm_rss_kib", 0))])
+    print("\nthe window's process:")
+    for program, name in zip(programs, names):
+        kinds = sorted({"%s (%s)" % (f["comm"], f["owner"]) for f in figures[program]})
+        print("  %-16s %s" % (name, ", ".join(kinds)))
+    print("\nidle CPU over %g s from 1 s after the map (utime + stime, clock ticks of 1/%d s):"
+          % (args.idle_seconds, os.sysconf("SC_CLK_TCK")))
+    for program, name in zip(programs, names):
+        print("  %-16s %s" % (name, " ".join("%d" % v for v in values(program, "idle_ticks"))))
+    print("\nsize:")
+    for program, name in zip(programs, names):
+        print("  %-16s %d bytes" % (name, os.path.getsize(program)))
+
+
+if __name__ == "__main__":
+    main()
