@@ -4,9 +4,11 @@ set(CPACK_PACKAGE_NAME melorin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Melorin developers <maintainers@users.noreply.c-seed-2a3cd4ff.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "memory game of pairs for one player")
+# Each line becomes one of the control file's, after a leading space: within 80 columns.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Thirty-six cards, eighteen pairs of pictures, lie face down on a board of six by six\n"
-       "cells. Turn them over two at a time and find every pair with as few openings as you can.")
+       "Thirty-six cards, eighteen pairs of pictures, lie face down on a board of six\n"
+       "by six cells. Turn them over two at a time and find every pair with as few\n"
+       "openings as you can.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -27,10 +27,15 @@ desktop_key() {
   ' "$1"
 }
 
+# The Debian package that deb_build.sh made of version $2 in folder $1.
+deb_file() {
+  echo "$1/melorin_$2_$(dpkg --print-architecture).deb"
+}
+
 # Every file an install holds, relative to its prefix, sorted.
 expected_files() {
   local n
-  echo bin/melorin
+  echo games/melorin
   for n in $(seq 1 18) def; do echo "share/melorin/ravu/$n.bmp"; done
   for n in 16 22 24 32 48 64 128 256; do
     echo "share/icons/hicolor/${n}x${n}/apps/net.melorin.Melorin.png"
@@ -38,4 +43,6 @@ expected_files() {
   echo share/applications/net.melorin.Melorin.desktop
   echo share/metainfo/net.melorin.Melorin.metainfo.xml
   echo share/doc/melorin/copyright
+  echo share/doc/melorin/changelog.gz
+  echo share/man/man6/melorin.6.gz
 }

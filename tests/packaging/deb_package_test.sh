@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack and checks its name, its control fields, its declared
-# run-time dependencies and that it holds every installed file under /usr, with a desktop entry
-# whose Path= names /usr/share/melorin.
-# Usage: deb_package_test.sh BUILD_DIR VERSION
+# Checks the Debian package's name, its control fields, its declared run-time dependencies and
+# that it holds every installed file under /usr, the game in /usr/games, with a desktop entry
+# that starts /usr/games/melorin in /usr/share/melorin.
+# Usage: deb_package_test.sh DEB_DIR VERSION
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-build=$1
 version=$2
-deb=$work/melorin_${version}_$(dpkg --print-architecture).deb
-
-if ! log=$(cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" 2>&1); then
-  echo "$log" >&2
-  fail "cpack failed"
-fi
-[ -f "$deb" ] || fail "cpack made no $(basename "$deb"): $(ls "$work")"
+deb=$(deb_file "$1" "$version")
+[ -f "$deb" ] || fail "no package $(basename "$deb"): $(ls "$1")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 expect_field() {
@@ -36,10 +30,13 @@ listing=$(dpkg-deb -c "$deb")
 diff -u <(expected_files | sed 's|^|usr/|' | sort) \
   <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort) ||
   fail "the package's files differ from the expected list (- expected, + packaged)"
-grep -q '^-rwxr-xr-x .* \./usr/bin/melorin$' <<<"$listing" || fail "usr/bin/melorin is not executable"
+grep -q '^-rwxr-xr-x .* \./usr/games/melorin$' <<<"$listing" ||
+  fail "usr/games/melorin is not executable"
 
 dpkg-deb -x "$deb" "$work/root"
 entry=$work/root/usr/share/applications/net.melorin.Melorin.desktop
+[ "$(desktop_key "$entry" Exec)" = /usr/games/melorin ] ||
+  fail "the packaged desktop entry has Exec=$(desktop_key "$entry" Exec)"
 [ "$(desktop_key "$entry" Path)" = /usr/share/melorin ] ||
   fail "the packaged desktop entry has Path=$(desktop_key "$entry" Path)"
 echo "$(basename "$deb"): Depends: $(field Depends)"

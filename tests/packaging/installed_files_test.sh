@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# An install into a fresh prefix holds exactly the program, its pictures, its icons, its desktop
-# entry, its metadata and its licence, copied unchanged, and the entry's Path= names the pictures'
-# folder under that prefix.
+# An install into a fresh prefix holds exactly the program (in games/), its pictures, its icons,
+# its desktop entry, its metadata, its manual page, its changelog and its licence, copied
+# unchanged, and the entry's Exec= and Path= name the program and the pictures' folder under
+# that prefix.
 # Usage: installed_files_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -13,7 +14,7 @@ install_to_prefix "$build" "$prefix"
 diff -u <(expected_files | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
   fail "the installed files differ from the expected list (- expected, + installed)"
 
-[ -x "$prefix/bin/melorin" ] || fail "bin/melorin is not executable"
+[ -x "$prefix/games/melorin" ] || fail "games/melorin is not executable"
 for n in $(seq 1 18) def; do
   cmp "$source_dir/ravu/$n.bmp" "$prefix/share/melorin/ravu/$n.bmp" || fail "ravu/$n.bmp changed"
 done
@@ -24,6 +25,8 @@ done
 cmp "$source_dir/LICENSE" "$prefix/share/doc/melorin/copyright" || fail "the licence changed"
 
 entry=$prefix/share/applications/net.melorin.Melorin.desktop
+exec=$(desktop_key "$entry" Exec)
+[ "$exec" = "$prefix/games/melorin" ] || fail "Exec=$exec, expected $prefix/games/melorin"
 path=$(desktop_key "$entry" Path)
 [ "$path" = "$prefix/share/melorin" ] || fail "Path=$path, expected $prefix/share/melorin"
-echo "installed $(expected_files | wc -l) files under $prefix; Path=$path"
+echo "installed $(expected_files | wc -l) files under $prefix; Exec=$exec Path=$path"

@@ -15,8 +15,7 @@ read -ra command <<<"$(desktop_key "$entry" Exec)"
 path=$(desktop_key "$entry" Path)
 [ ${#command[@]} -gt 0 ] || fail "the desktop entry has no Exec"
 [ -d "$path" ] || fail "the desktop entry's Path ($path) is not a folder"
-export PATH="$prefix/bin:$PATH"
-[ "$(command -v "${command[0]}")" = "$prefix/bin/melorin" ] ||
+[ "${command[0]}" = "$prefix/games/melorin" ] && [ -x "${command[0]}" ] ||
   fail "Exec=${command[*]} does not start the installed program"
 
 (cd "$path" && exec "${command[@]}") >"$work/program.log" 2>&1 &
