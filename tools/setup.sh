@@ -12,8 +12,9 @@ packages=(
   xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
   libx11-dev libxext-dev libxtst-dev
   fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
+  debootstrap  # the packager's build on a clean root: tools/packager_build.sh
 )
 
 missing=()

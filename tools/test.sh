@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-jobs=$(nproc)
+# At most 8 jobs: the machines are shared.
+jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 for preset in default asan windows; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
