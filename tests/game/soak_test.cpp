@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "fake_form.h"
@@ -46,8 +51,30 @@ const char* BrokenInvariant(const TForm1& form) {
   return nullptr;
 }
 
+constexpr const char* kSeedVariable = "MELORIN_SOAK_SEED";
+
+// A fresh seed every run, so that runs keep exploring; the variable replays a failed one.
+// Nothing when the variable holds no 32-bit number.
+std::optional<std::uint32_t> SoakSeed() {
+  const char* text = std::getenv(kSeedVariable);
+  if (text == nullptr) return std::random_device{}();
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (*text == '\0' || *text == '-' || *end != '\0' || errno != 0 || value > UINT32_MAX) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
 TEST(Soak, RandomPressesOnAnyCoverKeepTheRulesWhole) {
-  const std::uint32_t seed = std::random_device{}();
+  const std::optional<std::uint32_t> chosen = SoakSeed();
+  ASSERT_TRUE(chosen) << kSeedVariable << "=" << std::getenv(kSeedVariable)
+                      << " is not a whole number from 0 to " << UINT32_MAX;
+  const std::uint32_t seed = *chosen;
+  RecordProperty("seed", std::to_string(seed));
+  SCOPED_TRACE("seed " + std::to_string(seed) + "; replay it with " + kSeedVariable + "=" +
+               std::to_string(seed));
   FakeHost host;
   SeededRandom random(seed);
   TForm1 form(host, random);
@@ -80,18 +107,17 @@ TEST(Soak, RandomPressesOnAnyCoverKeepTheRulesWhole) {
     } else {
       openedThisGame += faceDown;
       if (form.OpenCount != openedThisGame) {
-        FAIL() << "count " << form.OpenCount << " after " << openedThisGame << " openings, seed "
-               << seed;
+        FAIL() << "count " << form.OpenCount << " after " << openedThisGame << " openings: game "
+               << host.messages.size() << " press " << press;
       }
     }
     if (const char* broken = BrokenInvariant(form)) {
-      FAIL() << broken << ": seed " << seed << " game " << host.messages.size() << " press "
-             << press;
+      FAIL() << broken << ": game " << host.messages.size() << " press " << press;
     }
   }
   for (int count : wins) {
-    ASSERT_EQ(count % 2, 0) << "seed " << seed;
-    ASSERT_GE(count, 36) << "seed " << seed;
+    ASSERT_EQ(count % 2, 0);
+    ASSERT_GE(count, 36);
   }
 }
 
