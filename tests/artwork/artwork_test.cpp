@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bmp_image.h"
+#include "exception.h"
+
 namespace melorin::testing {
 namespace {
 
@@ -80,34 +83,92 @@ RunResult RunArtwork(const std::string& arguments) {
   return result;
 }
 
-// Runs the program once into a fresh folder; every test looks at what it wrote there.
+// Runs the program twice, each time into a fresh folder; the tests look at what it wrote there.
 class Artwork : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    outDir_ = MakeTempDir();
-    ASSERT_FALSE(outDir_.empty());
-    run_ = RunArtwork(Quote(outDir_.string()));
-  }
-  static void TearDownTestSuite() { fs::remove_all(outDir_); }
-  void SetUp() override { ASSERT_EQ(run_.exitCode, 0) << run_.output; }
+  struct Drawing {
+    fs::path dir;
+    RunResult run;
+  };
 
-  static inline fs::path outDir_;
-  static inline RunResult run_;
+  static void SetUpTestSuite() {
+    for (Drawing& drawing : drawings_) {
+      drawing.dir = MakeTempDir();
+      if (!drawing.dir.empty()) drawing.run = RunArtwork(Quote(drawing.dir.string()));
+    }
+  }
+  static void TearDownTestSuite() {
+    for (const Drawing& drawing : drawings_) {
+      if (!drawing.dir.empty()) fs::remove_all(drawing.dir);
+    }
+  }
+  void SetUp() override {
+    for (const Drawing& drawing : drawings_) {
+      ASSERT_FALSE(drawing.dir.empty()) << "no temporary folder";
+      ASSERT_EQ(drawing.run.exitCode, 0) << drawing.run.output;
+    }
+  }
+  static const fs::path& OutDir() { return drawings_[0].dir; }
+
+  static inline Drawing drawings_[2];
 };
 
-TEST_F(Artwork, WritesExactlyTheCommittedFiles) {
-  std::set<std::string> written;
-  for (const auto& entry : fs::recursive_directory_iterator(outDir_)) {
-    if (entry.is_regular_file()) written.insert(fs::relative(entry.path(), outDir_).string());
+std::set<std::string> FilesUnder(const fs::path& dir) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), dir).string());
   }
-  EXPECT_EQ(written, ExpectedFiles());
+  return files;
+}
 
+// The same library drawing the same pictures twice must make the same bytes: anything else
+// is state or chance leaking into the drawing.
+TEST_F(Artwork, DrawsTheSameFilesTwiceToTheByte) {
+  for (const Drawing& drawing : drawings_) EXPECT_EQ(FilesUnder(drawing.dir), ExpectedFiles());
   for (const std::string& file : ExpectedFiles()) {
     SCOPED_TRACE(file);
-    const std::string committed = ReadBytes(kSourceDir / file);
-    ASSERT_FALSE(committed.empty()) << "not in the source tree; run the 'artwork' target";
-    EXPECT_TRUE(ReadBytes(outDir_ / file) == committed)
-        << "differs from the committed file; run the 'artwork' target";
+    const std::string first = ReadBytes(drawings_[0].dir / file);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == ReadBytes(drawings_[1].dir / file)) << "the two drawings differ";
+  }
+}
+
+// How far a channel of a committed picture may be from what the program draws now. A new zlib
+// packs the same PNG pixels into other bytes, and a new Qt may round its blending and its edge
+// coverage a little differently, with no fault in the game: so pixels are compared, not bytes,
+// and a channel may be off by 8 of 255. A changed colour, shape or size is far past that, and
+// so is an outline moved by a sixteenth of a pixel (up to 34): that calls for drawing the
+// pictures again and looking at them.
+constexpr int kChannelTolerance = 8;
+
+QImage LoadArgb(const fs::path& path) {
+  return QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_ARGB32);
+}
+
+int ChannelDistance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+TEST_F(Artwork, CommittedPicturesAreWhatItDrawsWithinATolerance) {
+  for (const std::string& file : ExpectedFiles()) {
+    SCOPED_TRACE(file);
+    const QImage committed = LoadArgb(kSourceDir / file);
+    const QImage drawn = LoadArgb(OutDir() / file);
+    ASSERT_FALSE(committed.isNull()) << "not in the source tree; run the 'artwork' target";
+    ASSERT_FALSE(drawn.isNull());
+    ASSERT_EQ(committed.size(), drawn.size()) << "run the 'artwork' target";
+    int worst = 0;
+    int past = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const int distance = ChannelDistance(committed.pixel(x, y), drawn.pixel(x, y));
+        worst = std::max(worst, distance);
+        past += distance > kChannelTolerance;
+      }
+    }
+    EXPECT_EQ(past, 0) << "pixels off by more than " << kChannelTolerance << " in a channel (worst "
+                       << worst << "); run the 'artwork' target";
   }
 }
 
@@ -117,29 +178,36 @@ std::uint32_t Little(const std::string& bytes, size_t offset, size_t size) {
   return value;
 }
 
-TEST_F(Artwork, EveryBitmapIsAnUncompressed24BitPictureOf50By50) {
+// The pictures the game ships: plain uncompressed 24 bpp files, the kind every BMP reader
+// takes, and 50 x 50 pictures to the game's own reader.
+TEST(CommittedBitmaps, AreUncompressed24BitPicturesOf50By50ThatOurReaderReads) {
   constexpr std::uint32_t kRowBytes = 152;  // 150 bytes of pixels padded to a multiple of 4
   for (const std::string& file : BitmapFiles()) {
     SCOPED_TRACE(file);
-    const std::string bytes = ReadBytes(outDir_ / file);
+    const std::string bytes = ReadBytes(kSourceDir / file);
     ASSERT_EQ(bytes.size(), 54u + 50 * kRowBytes);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     EXPECT_EQ(Little(bytes, 2, 4), bytes.size()) << "file size field";
     EXPECT_EQ(Little(bytes, 10, 4), 54u) << "pixel offset";
     EXPECT_EQ(Little(bytes, 14, 4), 40u) << "info header size";
-    EXPECT_EQ(Little(bytes, 18, 4), 50u) << "width";
-    EXPECT_EQ(Little(bytes, 22, 4), 50u) << "height, bottom-up";
     EXPECT_EQ(Little(bytes, 26, 2), 1u) << "planes";
     EXPECT_EQ(Little(bytes, 28, 2), 24u) << "bits per pixel";
     EXPECT_EQ(Little(bytes, 30, 4), 0u) << "compression";
     EXPECT_EQ(Little(bytes, 46, 4), 0u) << "colour table entries";
+    try {
+      const bmp::Image image = bmp::DecodeFile((kSourceDir / file).string());
+      EXPECT_EQ(image.width, 50);
+      EXPECT_EQ(image.height, 50);
+    } catch (const Exception& error) {
+      ADD_FAILURE() << error.ClassName() << ": " << error.Message();
+    }
   }
 }
 
 TEST_F(Artwork, IconPngsHaveTheirSizeAndNoTransparency) {
   for (int size : kIconSizes) {
     SCOPED_TRACE(size);
-    const QImage icon(QString::fromStdString((outDir_ / IconPng(size)).string()));
+    const QImage icon(QString::fromStdString((OutDir() / IconPng(size)).string()));
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.width(), size);
     EXPECT_EQ(icon.height(), size);
