@@ -18,7 +18,7 @@ std::vector<std::uint32_t> Opaque(const std::vector<std::uint32_t>& rgb) {
 }
 
 std::vector<std::uint32_t> LookedUp(const std::vector<std::uint8_t>& indices,
-                                  const std::vector<std::uint32_t>& palette) {
+                                    const std::vector<std::uint32_t>& palette) {
   std::vector<std::uint32_t> out(indices.size());
   for (std::size_t i = 0; i < indices.size(); ++i) out[i] = palette[indices[i]] | kOpaque;
   return out;

@@ -1,5 +1,6 @@
 // Decodes large BMP pictures of five kinds with our reader, Qt's and stb_image's, and copies
-// the same output with memcpy as the bound, then prints the medians side by side.
+// the same output with memcpy as the bound, each under two page policies that hold for all of
+// them alike, then prints the medians side by side.
 //
 // Own flag: --size=N, the side of the square pictures (default 4096); the rest are Google
 // Benchmark's. Exits 1 when our reader decodes any picture wrongly.
@@ -17,11 +18,13 @@
 
 #include "bench_pictures.h"
 #include "median_table.h"
+#include "page_policy.h"
 #include "ratio_table.h"
 #include "readers.h"
 
 namespace {
 
+using melorin::bench::PagePolicy;
 using melorin::bench::Picture;
 using melorin::bench::Reader;
 
@@ -47,10 +50,6 @@ std::int32_t TakeSide(int& argc, char** argv) {
   return side;
 }
 
-std::size_t OutputBytes(const Picture& picture) {
-  return static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
-}
-
 // Empty when the reader decodes the picture to the expected pixels, else why not.
 std::string Check(const Reader& reader, const Picture& picture) {
   try {
@@ -60,34 +59,23 @@ std::string Check(const Reader& reader, const Picture& picture) {
   }
 }
 
-void RegisterDecode(const Reader& reader, const Picture& picture) {
-  const std::string name = melorin::bench::DecodeName(picture, reader.Name());
-  benchmark::RegisterBenchmark(name.c_str(), [&reader, &picture](benchmark::State& state) {
+void RegisterDecode(const Reader& reader, const Picture& picture, PagePolicy policy) {
+  const std::string name = melorin::bench::DecodeName(picture, reader.Name(), policy);
+  benchmark::RegisterBenchmark(name.c_str(), [&reader, &picture, policy](benchmark::State& state) {
+    melorin::bench::ApplyPolicy(policy);
     for (auto _ : state) reader.Decode(picture);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(OutputBytes(picture)));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(melorin::bench::OutputBytes(picture)));
   })->Unit(benchmark::kMillisecond);
 }
 
-// The bound: the decoded output's bytes copied into memory that is already mapped.
-void RegisterMemcpy(const Picture& picture) {
-  benchmark::RegisterBenchmark(melorin::bench::kMemcpyName, [&picture](benchmark::State& state) {
-    const std::size_t bytes = OutputBytes(picture);
-    std::vector<std::uint32_t> target(picture.expected.size());
-    for (auto _ : state) {
-      std::memcpy(target.data(), picture.expected.data(), bytes);
-      benchmark::DoNotOptimize(target.data());
-      benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
-  })->Unit(benchmark::kMillisecond);
-}
-
-// The same copy into a new allocation each time, as a decoder's output is: large blocks come
-// straight from the system, so this adds the page faults of first touching them.
-void RegisterMemcpyFresh(const Picture& picture) {
-  benchmark::RegisterBenchmark(melorin::bench::kMemcpyFreshName, [&picture](
-                                                                     benchmark::State& state) {
-    const std::size_t bytes = OutputBytes(picture);
+// The bound: the decoded output's bytes copied into a new allocation each time, as a decoder's
+// output is, so that it pays the same page faults.
+void RegisterMemcpy(const Picture& picture, PagePolicy policy) {
+  const std::string name = melorin::bench::MemcpyName(policy);
+  benchmark::RegisterBenchmark(name.c_str(), [&picture, policy](benchmark::State& state) {
+    melorin::bench::ApplyPolicy(policy);
+    const std::size_t bytes = melorin::bench::OutputBytes(picture);
     for (auto _ : state) {
       const std::unique_ptr<std::uint32_t[]> target(new std::uint32_t[picture.expected.size()]);
       std::memcpy(target.get(), picture.expected.data(), bytes);
@@ -101,6 +89,8 @@ void RegisterMemcpyFresh(const Picture& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  melorin::bench::RestartWithHugePageMalloc(argv);
+  melorin::bench::FixFreshBlocks();
   const std::int32_t side = TakeSide(argc, argv);
   if (side < 0) {
     std::cerr << "--size wants a whole number from 1 to " << kMaxSide << "\n";
@@ -121,20 +111,26 @@ int main(int argc, char** argv) {
   for (const Picture& picture : pictures) {
     for (const auto& reader : readers) {
       const std::string why = Check(*reader, picture);
-      if (why.empty()) {
-        RegisterDecode(*reader, picture);
-        continue;
+      for (PagePolicy policy : melorin::bench::kPagePolicies) {
+        if (why.empty()) {
+          RegisterDecode(*reader, picture, policy);
+        } else {
+          notes[melorin::bench::DecodeName(picture, reader->Name(), policy)] = why;
+        }
       }
-      notes[melorin::bench::DecodeName(picture, reader->Name())] = why;
-      oursWrong = oursWrong || reader.get() == readers.front().get();
+      oursWrong = oursWrong || (!why.empty() && reader.get() == readers.front().get());
     }
   }
-  RegisterMemcpy(pictures.front());
-  RegisterMemcpyFresh(pictures.front());
+  std::vector<std::string> probes;
+  for (PagePolicy policy : melorin::bench::kPagePolicies) {
+    RegisterMemcpy(pictures.front(), policy);
+    probes.push_back(
+        melorin::bench::ProbePolicy(policy, melorin::bench::OutputBytes(pictures.front())));
+  }
 
   melorin::bench::MedianTable medians;
   benchmark::RunSpecifiedBenchmarks(&medians);
-  melorin::bench::PrintRatioTable(std::cout, medians, pictures, notes);
+  melorin::bench::PrintRatioTable(std::cout, medians, pictures, notes, probes);
   benchmark::Shutdown();
   return oursWrong ? 1 : 0;
 }

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "exception.h"
-#include "page_advice.h"
 
 namespace melorin::bmp {
 
@@ -29,7 +28,6 @@ std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height
   } catch (const std::bad_alloc&) {
     throw OutOfMemoryError();
   }
-  AdviseLargePages(pixels.data(), pixels.capacity() * sizeof(std::uint32_t));
   return pixels;
 }
 

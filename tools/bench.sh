@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the BMP decoding benchmark in the default preset (RelWithDebInfo) and runs it: five
-# 4096 x 4096 pictures, five repetitions interleaved at random so that a noisy spell of the
-# machine spreads over all readers, then the table of medians and ratios.
+# 4096 x 4096 pictures, each reader and the memcpy bound under both page policies (4 KiB pages
+# and huge pages, the same for all), five repetitions interleaved at random so that a noisy
+# spell of the machine spreads over all of them, then the table of medians and ratios.
 # MELORIN_BENCH_BUILD=DIR builds in DIR instead of the preset's folder; arguments go to the
 # benchmark (e.g. --benchmark_filter=rgb24 or --size=1024).
 set -euo pipefail
