@@ -2,8 +2,8 @@
 # The packager's build on a clean Debian 12: in a minimal root made by debootstrap, holding only
 # a compiler, CMake, Make and Qt 6's development package (and what they depend on), the committed
 # tree configures with `cmake -S . -B build -DBUILD_TESTING=OFF` and nothing more, builds the
-# game and installs it. Fails if the configure step looked for anything the tests, benchmarks
-# or fuzzing use.
+# game and stages its install, as the README's "Building for a distribution" says. Fails if the
+# configure step looked for anything the tests, benchmarks or fuzzing use, or built any of them.
 #   tools/packager_build.sh [ROOT]
 # ROOT (default build/packager-root) is made afresh and removed at the end. Needs root or sudo,
 # and a Debian mirror (MELORIN_DEBIAN_MIRROR, default deb.debian.org). Takes some minutes, so it
@@ -40,12 +40,14 @@ echo "== debootstrap --variant=minbase bookworm $root $mirror"
 "${sudo[@]}" debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
   { tail -20 "$root.debootstrap.log" >&2; exit 1; }
 rm -f "$root.debootstrap.log"
+count_packages() { in_root dpkg-query -W -f '${Status}\n' | grep -c 'install ok installed'; }
+echo "$(count_packages) packages in the minimal root after $((SECONDS - started)) s"
 
 echo "== apt-get install --no-install-recommends ${packages[*]}"
 in_root apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${packages[@]}" \
   >/dev/null
-echo "$(in_root dpkg-query -W -f '${Status}\n' | grep -c 'install ok installed') packages" \
-  "in the root; $(in_root g++ --version | head -1); $(in_root cmake --version | head -1)"
+echo "$(count_packages) packages in the root after $((SECONDS - started)) s;" \
+  "$(in_root g++ --version | head -1); $(in_root cmake --version | head -1)"
 
 echo "== cmake -S . -B build -DBUILD_TESTING=OFF (in the committed tree)"
 "${sudo[@]}" mkdir "$root/src"
@@ -53,13 +55,13 @@ git archive HEAD | "${sudo[@]}" tar -x -C "$root/src"
 in_root sh -c 'cd /src && cmake -S . -B build -DBUILD_TESTING=OFF' >/dev/null
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 in_root sh -c "cd /src && cmake --build build -j $jobs" >/dev/null
-in_root sh -c 'cd /src && cmake --install build --prefix /opt/melorin' >/dev/null
+in_root sh -c 'cd /src && DESTDIR=$PWD/staged cmake --install build --prefix /usr' >/dev/null
 
 # Names the cache would hold, had the configure step looked for them.
 looked_for=$(grep -E '^(GTEST_|GTest_|GMOCK_|benchmark_|Qt6Test_|STB_)' \
   "$root/src/build/CMakeCache.txt" || true)
 [ -z "$looked_for" ] || { echo "the configure step looked for: $looked_for" >&2; exit 1; }
-[ -x "$root/opt/melorin/games/melorin" ] || { echo "no games/melorin installed" >&2; exit 1; }
+[ -x "$root/src/staged/usr/games/melorin" ] || { echo "no usr/games/melorin staged" >&2; exit 1; }
 for program in game_tests bmp_tests melorin_qt_tests bmp_decode_bench fuzz_bmp; do
   [ ! -e "$root/src/build/$program" ] || { echo "built $program too" >&2; exit 1; }
 done
