@@ -141,8 +141,15 @@ TEST_F(Artwork, DrawsTheSameFilesTwiceToTheByte) {
 // pictures again and looking at them.
 constexpr int kChannelTolerance = 8;
 
-QImage LoadArgb(const fs::path& path) {
-  return QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_ARGB32);
+// Every picture a file holds (the Windows icon holds several), in one format.
+std::vector<QImage> LoadArgb(const fs::path& path) {
+  QImageReader reader(QString::fromStdString(path.string()));
+  std::vector<QImage> frames;
+  for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+    if (i > 0 && !reader.jumpToNextImage()) break;
+    frames.push_back(reader.read().convertToFormat(QImage::Format_ARGB32));
+  }
+  return frames;
 }
 
 int ChannelDistance(QRgb a, QRgb b) {
@@ -153,22 +160,27 @@ int ChannelDistance(QRgb a, QRgb b) {
 TEST_F(Artwork, CommittedPicturesAreWhatItDrawsWithinATolerance) {
   for (const std::string& file : ExpectedFiles()) {
     SCOPED_TRACE(file);
-    const QImage committed = LoadArgb(kSourceDir / file);
-    const QImage drawn = LoadArgb(OutDir() / file);
-    ASSERT_FALSE(committed.isNull()) << "not in the source tree; run the 'artwork' target";
-    ASSERT_FALSE(drawn.isNull());
+    const std::vector<QImage> committed = LoadArgb(kSourceDir / file);
+    const std::vector<QImage> drawn = LoadArgb(OutDir() / file);
     ASSERT_EQ(committed.size(), drawn.size()) << "run the 'artwork' target";
-    int worst = 0;
-    int past = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-      for (int x = 0; x < drawn.width(); ++x) {
-        const int distance = ChannelDistance(committed.pixel(x, y), drawn.pixel(x, y));
-        worst = std::max(worst, distance);
-        past += distance > kChannelTolerance;
+    for (size_t frame = 0; frame < drawn.size(); ++frame) {
+      SCOPED_TRACE("picture " + std::to_string(frame));
+      ASSERT_FALSE(committed[frame].isNull()) << "not in the source tree; run the 'artwork' target";
+      ASSERT_FALSE(drawn[frame].isNull());
+      ASSERT_EQ(committed[frame].size(), drawn[frame].size()) << "run the 'artwork' target";
+      int worst = 0;
+      int past = 0;
+      for (int y = 0; y < drawn[frame].height(); ++y) {
+        for (int x = 0; x < drawn[frame].width(); ++x) {
+          const int distance =
+              ChannelDistance(committed[frame].pixel(x, y), drawn[frame].pixel(x, y));
+          worst = std::max(worst, distance);
+          past += distance > kChannelTolerance;
+        }
       }
+      EXPECT_EQ(past, 0) << "pixels off by more than " << kChannelTolerance
+                         << " in a channel (worst " << worst << "); run the 'artwork' target";
     }
-    EXPECT_EQ(past, 0) << "pixels off by more than " << kChannelTolerance << " in a channel (worst "
-                       << worst << "); run the 'artwork' target";
   }
 }
 
@@ -218,7 +230,7 @@ TEST_F(Artwork, IconPngsHaveTheirSizeAndNoTransparency) {
 // The Windows icon holds the flower at each of its sizes, drawn exactly as the desktop's icon of
 // the same size: small sizes as bitmaps (read by every Windows), 256 pixels as PNG.
 TEST_F(Artwork, WindowsIconHoldsTheDesktopIconsPixelForPixel) {
-  const std::string bytes = ReadBytes(outDir_ / kWindowsIcon);
+  const std::string bytes = ReadBytes(OutDir() / kWindowsIcon);
   constexpr size_t kCount = std::size(kWindowsIconSizes);
   ASSERT_GE(bytes.size(), 6 + 16 * kCount);
   EXPECT_EQ(Little(bytes, 0, 2), 0u) << "reserved";
@@ -242,13 +254,13 @@ TEST_F(Artwork, WindowsIconHoldsTheDesktopIconsPixelForPixel) {
     }
   }
 
-  QImageReader reader(QString::fromStdString((outDir_ / kWindowsIcon).string()), "ico");
+  QImageReader reader(QString::fromStdString((OutDir() / kWindowsIcon).string()), "ico");
   ASSERT_EQ(reader.imageCount(), static_cast<int>(kCount)) << reader.errorString().toStdString();
   for (int size : kWindowsIconSizes) {
     SCOPED_TRACE(size);
     const QImage icon = reader.read().convertToFormat(QImage::Format_RGB32);
     reader.jumpToNextImage();
-    const QImage png = QImage(QString::fromStdString((outDir_ / IconPng(size)).string()))
+    const QImage png = QImage(QString::fromStdString((OutDir() / IconPng(size)).string()))
                            .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(icon.size(), QSize(size, size));
     EXPECT_TRUE(icon == png) << "differs from " << IconPng(size);
