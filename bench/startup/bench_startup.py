@@ -2,16 +2,16 @@
 """Start-up, peak memory and idle CPU of the game against an empty Qt window.
 
     bench_startup.py PROBE MELORIN EMPTY_WINDOW RAVU_DIR [--runs N] [--idle-runs K]
-                     [--idle-seconds S]
+                     [--idle-seconds S] [--settle T]
 
 Both programs run on a private Xvfb display under xfwm4 with a session bus of the
 harness's own, from one folder holding a copy of RAVU_DIR, alternating (A B, then B A, ...)
 N times each after one warm-up run of each. Every run is one startup_probe (PROBE): start-up
 is the time from just before the fork to the X event that made the program's top-level
-window viewable; peak memory is VmHWM just before the window is closed, and wait4's
-ru_maxrss after it ended. Idle CPU is utime + stime over S seconds, counted from a second
-after the map, in the first K rounds. Medians, 90th percentiles and their ratios
-melorin / empty window are printed.
+window viewable; peak memory is VmHWM just before the window is closed, T seconds after the
+map or after the idle span, and wait4's ru_maxrss after it ended. Idle CPU is utime + stime
+over S seconds, counted from a second after the map, in the first K rounds. Medians, 90th
+percentiles and their ratios melorin / empty window are printed.
 """
 
 import argparse
@@ -43,9 +43,11 @@ def main():
     parser.add_argument("melorin")
     parser.add_argument("empty_window")
     parser.add_argument("ravu")
-    parser.add_argument("--runs", type=int, default=21)
+    parser.add_argument("--runs", type=int, default=61)
     parser.add_argument("--idle-runs", type=int, default=3)
     parser.add_argument("--idle-seconds", type=float, default=10.0)
+    parser.add_argument("--settle", type=float, default=0.5,
+                        help="seconds from the map to reading the memory (idle runs wait 1 s)")
     args = parser.parse_args()
     programs = [os.path.abspath(args.melorin), os.path.abspath(args.empty_window)]
     names = [os.path.basename(p) for p in programs]
@@ -61,10 +63,11 @@ def main():
         for round_ in range(args.runs):
             order = programs if round_ % 2 == 0 else programs[::-1]
             idle = args.idle_seconds if round_ < args.idle_runs else 0
+            settle = 1.0 if idle else args.settle
             for program in order:
-                figures[program].append(probe(
-                    session, folder,
-                    [os.path.abspath(args.probe), "--idle", str(idle), program]))
+                figures[program].append(probe(session, folder, [
+                    os.path.abspath(args.probe), "--settle", str(settle), "--idle", str(idle),
+                    program]))
 
     def values(program, name):
         return [float(f[name]) for f in figures[program] if name in f]

@@ -2,7 +2,7 @@
 """Start-up, memory and idle CPU of the Windows program under Wine against an empty Win32 window.
 
     bench_wine.py PROBE MELORIN_EXE EMPTY_WINDOW_EXE RAVU_DIR PREFIX [--runs N]
-                  [--idle-runs K] [--idle-seconds S]
+                  [--idle-runs K] [--idle-seconds S] [--settle T]
 
 Both programs run under Wine (wine64, WINEDEBUG=-all, LC_ALL=C.UTF-8) on a private Xvfb
 display under xfwm4 with a session bus of the harness's own, from one folder holding a
@@ -11,11 +11,11 @@ each. The WINEPREFIX PREFIX is made on the first run and kept; a persistent wine
 with its descriptors on /dev/null is started before any Wine program, wineboot brings the
 prefix's services up, and `wineserver -k` ends it all at the close. Every run is one
 startup_probe (PROBE): start-up from just before the fork of wine64 to the X event that
-made the program's top-level window viewable; memory from /proc of the process that owns
-that window (the probe says whether it is the process it started, which wine64's
-preloader becomes by exec); idle CPU over S seconds from a second after the map, in the
-first K rounds. Medians, 90th percentiles and their ratios are printed, with the sizes of
-both executables.
+made the program's top-level window viewable; memory from /proc, T seconds after the map
+or after the idle span, of the process that owns that window (the probe says whether it is
+the process it started, which wine64's preloader becomes by exec); idle CPU over S seconds
+from a second after the map, in the first K rounds. Medians, 90th percentiles and their
+ratios are printed, with the sizes of both executables.
 """
 
 import argparse
@@ -62,9 +62,11 @@ def main():
     parser.add_argument("empty_window")
     parser.add_argument("ravu")
     parser.add_argument("prefix")
-    parser.add_argument("--runs", type=int, default=21)
+    parser.add_argument("--runs", type=int, default=41)
     parser.add_argument("--idle-runs", type=int, default=3)
     parser.add_argument("--idle-seconds", type=float, default=10.0)
+    parser.add_argument("--settle", type=float, default=0.5,
+                        help="seconds from the map to reading the memory (idle runs wait 1 s)")
     args = parser.parse_args()
     programs = [os.path.abspath(args.melorin), os.path.abspath(args.empty_window)]
     names = [os.path.basename(p) for p in programs]
@@ -88,10 +90,11 @@ def main():
             for round_ in range(args.runs):
                 order = programs if round_ % 2 == 0 else programs[::-1]
                 idle = args.idle_seconds if round_ < args.idle_runs else 0
+                settle = 1.0 if idle else args.settle
                 for program in order:
-                    figures[program].append(probe(
-                        env, folder,
-                        [os.path.abspath(args.probe), "--idle", str(idle), WINE, program]))
+                    figures[program].append(probe(env, folder, [
+                        os.path.abspath(args.probe), "--settle", str(settle), "--idle",
+                        str(idle), WINE, program]))
         finally:
             subprocess.run([WINESERVER, "-k"], env=env, timeout=30, **quiet)
             server.wait(timeout=30)
