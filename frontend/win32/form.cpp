@@ -88,7 +88,10 @@ void TForm::SetOuterSize(std::int32_t width, std::int32_t height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A hidden window has nothing on the screen to repaint, and showing it paints all of it; the
+// board's set-up would otherwise send the server hundreds of requests before the window shows.
 void TForm::Invalidate(const TRect& rect) {
+  if (!IsWindowVisible(handle_)) return;
   const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
   InvalidateRect(handle_, &area, FALSE);
 }
