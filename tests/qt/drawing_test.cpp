@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "board_checks.h"
 #include "box_closer.h"
+#include "filled_area.h"
 #include "game_window.h"
 #include "picture_files.h"
 
@@ -34,16 +36,8 @@ class DrawingTest : public ::testing::Test {
  protected:
   // Fails unless every pixel of the rectangle has the colour.
   static ::testing::AssertionResult Filled(const QImage& image, const QRect& area, QRgb colour) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      for (int x = area.left(); x <= area.right(); ++x) {
-        const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
-        if (pixel != colour) {
-          return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex
-                                               << pixel << ", not " << colour;
-        }
-      }
-    }
-    return ::testing::AssertionSuccess();
+    return FilledWith([&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }, area.left(),
+                      area.top(), area.right() + 1, area.bottom() + 1, colour);
   }
 
   static QRect Cell(const CardControl& card) { return {card.Left(), card.Top(), 50, 50}; }
@@ -125,8 +119,7 @@ TEST_F(DrawingTest, AFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded) {
   const QImage shown = game.Grab();
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 6; ++column) {
-      const bool loaded = row == 0 || row == 3;
-      const QRgb expected = loaded ? FaceColour(column + 1) : kButtonFace;
+      const QRgb expected = ColourAfterFaceSevenFails(column, row, kButtonFace);
       EXPECT_TRUE(Filled(shown, {50 * column, 50 * row, 50, 50}, expected))
           << column << ", " << row;
     }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <functional>
-
 #include "box_closer.h"
+#include "broken_starts.h"
 #include "close_image.h"
 #include "game_window.h"
 #include "picture_files.h"
@@ -11,39 +9,25 @@
 namespace melorin::testing {
 namespace {
 
+// The error box's text, with %1 for the working directory.
+QString MessageOf(BrokenStart fault) {
+  switch (fault) {
+    case BrokenStart::kNoRavuFolder:
+      return "Cannot open file \"%1/ravu/1.bmp\". No such file or directory.";
+    case BrokenStart::kNoCoverFile:
+      return "Cannot open file \"%1/ravu/def.bmp\". No such file or directory.";
+    case BrokenStart::kShortFaceFile:
+      return "Stream read error.";
+    case BrokenStart::kCoverNotABitmap:
+      return "Bitmap image is not valid.";
+  }
+  return {};
+}
+
 // A failing set-up shows one error box before the window appears; then the
 // window opens with what was built and no press changes anything.
 TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses) {
-  const struct {
-    const char* name;
-    std::function<void(PictureFiles&)> prepare;
-    QString text;  // with %1 for the working directory
-    int cards;
-  } cases[] = {
-      {"no ravu folder", [](PictureFiles& f) { f.RemoveRavu(); },
-       "Cannot open file \"%1/ravu/1.bmp\". No such file or directory.", 1},
-      {"no cover file",
-       [](PictureFiles& f) {
-         f.WriteBoard();
-         QFile::remove("ravu/def.bmp");
-       },
-       "Cannot open file \"%1/ravu/def.bmp\". No such file or directory.", 36},
-      {"face file cut short",
-       [](PictureFiles& f) {
-         f.WriteBoard();
-         f.WriteBytes("7.bmp", {'B', 'M', 1, 2, 3});
-       },
-       "Stream read error.", 13},
-      {"cover file not a bitmap",
-       [](PictureFiles& f) {
-         f.WriteBoard();
-         std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-         png.resize(64);
-         f.WriteBytes("def.bmp", png);
-       },
-       "Bitmap image is not valid.", 36},
-  };
-  for (const auto& c : cases) {
+  for (const BrokenStartCase& c : kBrokenStarts) {
     SCOPED_TRACE(c.name);
     PictureFiles folder;
     c.prepare(folder);
@@ -55,7 +39,7 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
     ASSERT_EQ(closer.Seen().size(), 1u);
     const SeenBox& box = closer.Seen()[0];
     EXPECT_EQ(box.title, "melorin_qt_tests");
-    EXPECT_EQ(box.text, QString(c.text).replace("%1", QString::fromStdString(folder.Path())));
+    EXPECT_EQ(box.text, MessageOf(c.fault).replace("%1", QString::fromStdString(folder.Path())));
     EXPECT_EQ(box.textFormat, Qt::PlainText);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});

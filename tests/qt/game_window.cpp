@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "application.h"
+#include "board_checks.h"
 
 namespace melorin::testing {
 
@@ -43,9 +44,7 @@ void GameWindow::DoubleClick(QPoint first, QPoint second) {
 QImage GameWindow::Grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 std::vector<bool> GameWindow::CardVisibility() const {
-  std::vector<bool> visible;
-  for (const auto& card : window.Controls().Controls()) visible.push_back(card->Visible());
-  return visible;
+  return melorin::testing::CardVisibility(window.Controls());
 }
 
 QPoint Centre(const CardControl& card) { return {card.Left() + 25, card.Top() + 25}; }

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "board_checks.h"
 #include "box_closer.h"
 #include "game_window.h"
 #include "picture_files.h"
@@ -15,12 +16,6 @@ class PressTest : public ::testing::Test {
   void SetUp() override {
     folder.WriteBoard();
     game.Start();
-  }
-
-  int HiddenCovers() const {
-    int hidden = 0;
-    for (int i = 1; i <= 36; ++i) hidden += game.game.Covers[i]->Visible() ? 0 : 1;
-    return hidden;
   }
 
   PictureFiles folder;
@@ -57,7 +52,7 @@ TEST_F(PressTest, APressOnAnOpenCardChangesNothing) {
   game.Click(cover);
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
-  EXPECT_EQ(HiddenCovers(), 1);
+  EXPECT_EQ(HiddenCovers(game.game), 1);
 }
 
 // Presses of other buttons while the left one is still held on the card it just
@@ -74,7 +69,7 @@ TEST_F(PressTest, PressesWhileTheLeftButtonIsHeldOnAnOpenedCoverCountNothing) {
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
   EXPECT_EQ(game.game.PairsFound, 0);
-  EXPECT_EQ(HiddenCovers(), 1);
+  EXPECT_EQ(HiddenCovers(game.game), 1);
 }
 
 TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
@@ -82,20 +77,15 @@ TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
   QTest::mouseDClick(game.window.windowHandle(), Qt::LeftButton, {}, Centre(cover));
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
-  EXPECT_EQ(HiddenCovers(), 1);
+  EXPECT_EQ(HiddenCovers(game.game), 1);
 }
 
 // The second press of a double click reaches a face-down neighbour as a press.
 TEST_F(PressTest, ADoubleClickEndingOnANeighbourOpensBoth) {
-  const auto at = [this](int left, int top) {
-    for (int i = 1; i <= 36; ++i) {
-      CardControl* cover = game.game.Covers[i];
-      if (cover->Left() == left && cover->Top() == top) return cover;
-    }
-    return static_cast<CardControl*>(nullptr);
-  };
-  CardControl* first = at(50, 100);
-  CardControl* second = at(100, 100);
+  CardControl* first = CoverAt(game.game, 50, 100);
+  CardControl* second = CoverAt(game.game, 100, 100);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
   game.DoubleClick({98, 120}, {101, 120});
   EXPECT_EQ(game.game.OpenCount, 2);
   EXPECT_FALSE(first->Visible());

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "board_checks.h"
 #include "box_closer.h"
 #include "game_window.h"
 #include "picture_files.h"
@@ -45,23 +46,9 @@ TEST(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
   EXPECT_EQ(box.frame.center(), QGuiApplication::primaryScreen()->availableGeometry().center());
 
   EXPECT_EQ(countWhileOpen, 36);
-  const std::vector<bool> allFacesUp = [] {
-    std::vector<bool> visible(36, true);
-    visible.resize(72, false);
-    return visible;
-  }();
-  EXPECT_EQ(visibleWhileOpen, allFacesUp);
+  EXPECT_EQ(visibleWhileOpen, AllFacesUp());
 
-  EXPECT_EQ(form.OpenCount, 0);
-  EXPECT_EQ(form.PairsFound, 0);
-  EXPECT_EQ(form.FirstOpen, nullptr);
-  EXPECT_EQ(form.SecondOpen, nullptr);
-  EXPECT_EQ(game.CardVisibility(), std::vector<bool>(72, true));
-  for (int i = 1; i <= 36; ++i) {
-    EXPECT_EQ(form.Covers[i]->Left(), form.Faces[i]->Left());
-    EXPECT_EQ(form.Covers[i]->Top(), form.Faces[i]->Top());
-    EXPECT_EQ(form.Covers[i]->PairNumber, form.Faces[i]->PairNumber);
-  }
+  ExpectFreshGame(form, game.CardVisibility());
   game.Click(*form.Covers[7]);
   EXPECT_EQ(form.OpenCount, 1);
   EXPECT_FALSE(form.Covers[7]->Visible());

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <sstream>
-
 #include "bmp_writer.h"
+#include "board_checks.h"
 #include "box_closer.h"
+#include "filled_area.h"
 #include "game_window.h"
 #include "picture_files.h"
 
@@ -20,17 +19,8 @@ std::uint32_t ButtonFace() {
 
 // Fails unless every pixel of the rectangle has the colour.
 ::testing::AssertionResult Filled(const Pixels& pixels, const RECT& area, std::uint32_t colour) {
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      if (pixels.At(x, y) != colour) {
-        std::ostringstream text;
-        text << "pixel (" << x << ", " << y << ") is " << std::hex << std::setw(6)
-             << std::setfill('0') << pixels.At(x, y) << ", not " << colour;
-        return ::testing::AssertionFailure() << text.str();
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return FilledWith([&](int x, int y) { return pixels.At(x, y); }, area.left, area.top, area.right,
+                    area.bottom, colour);
 }
 
 RECT Cell(const CardControl& card) {
@@ -135,8 +125,7 @@ TEST_F(DrawingTest, AFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded) {
   const Pixels shown = game.Grab();
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 6; ++column) {
-      const bool loaded = row == 0 || row == 3;
-      const std::uint32_t expected = loaded ? FaceColour(column + 1) : ButtonFace();
+      const std::uint32_t expected = ColourAfterFaceSevenFails(column, row, ButtonFace());
       const RECT cell{50 * column, 50 * row, 50 * column + 50, 50 * row + 50};
       EXPECT_TRUE(Filled(shown, cell, expected)) << column << ", " << row;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "box_closer.h"
+#include "broken_starts.h"
 #include "game_window.h"
 #include "picture_files.h"
 #include "wide_text.h"
@@ -26,39 +27,25 @@ std::wstring ProgramTitle() {
   return std::filesystem::path(path).stem().wstring();
 }
 
+// The error box's text in Wine's words, %1 standing for the working directory.
+std::wstring MessageOf(BrokenStart fault) {
+  switch (fault) {
+    case BrokenStart::kNoRavuFolder:
+      return L"Cannot open file \"%1\\ravu\\1.bmp\". Path not found.";
+    case BrokenStart::kNoCoverFile:
+      return L"Cannot open file \"%1\\ravu\\def.bmp\". File not found.";
+    case BrokenStart::kShortFaceFile:
+      return L"Stream read error.";
+    case BrokenStart::kCoverNotABitmap:
+      return L"Bitmap image is not valid.";
+  }
+  return {};
+}
+
 // A failing set-up shows one error box before the window appears, in Wine's words; then the
 // window opens with what was built and no press changes anything.
 TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses) {
-  const struct {
-    const char* name;
-    std::function<void(PictureFiles&)> prepare;
-    std::wstring text;  // %1 stands for the working directory
-    std::size_t cards;
-  } cases[] = {
-      {"no ravu folder", [](PictureFiles& f) { f.RemoveRavu(); },
-       L"Cannot open file \"%1\\ravu\\1.bmp\". Path not found.", 1},
-      {"no cover file",
-       [](PictureFiles& f) {
-         f.WriteBoard();
-         std::filesystem::remove("ravu/def.bmp");
-       },
-       L"Cannot open file \"%1\\ravu\\def.bmp\". File not found.", 36},
-      {"a face file of five bytes",
-       [](PictureFiles& f) {
-         f.WriteBoard();
-         f.WriteBytes("7.bmp", {'B', 'M', 1, 2, 3});
-       },
-       L"Stream read error.", 13},
-      {"a cover file that is no bitmap",
-       [](PictureFiles& f) {
-         f.WriteBoard();
-         std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-         png.resize(64);
-         f.WriteBytes("def.bmp", png);
-       },
-       L"Bitmap image is not valid.", 36},
-  };
-  for (const auto& c : cases) {
+  for (const BrokenStartCase& c : kBrokenStarts) {
     SCOPED_TRACE(c.name);
     PictureFiles files;
     c.prepare(files);
@@ -70,7 +57,7 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
 
     ASSERT_EQ(closer.Seen().size(), 1u);
     const SeenBox& box = closer.Seen()[0];
-    std::wstring text = c.text;
+    std::wstring text = MessageOf(c.fault);
     if (const std::size_t at = text.find(L"%1"); at != std::wstring::npos) {
       text.replace(at, 2, WorkingDirectory());
     }

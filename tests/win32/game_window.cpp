@@ -1,5 +1,7 @@
 #include "game_window.h"
 
+#include "board_checks.h"
+
 namespace melorin::testing {
 
 namespace {
@@ -89,9 +91,7 @@ Pixels GameWindow::Grab() {
 }
 
 std::vector<bool> GameWindow::CardVisibility() const {
-  std::vector<bool> visible;
-  for (const auto& card : window.Controls().Controls()) visible.push_back(card->Visible());
-  return visible;
+  return melorin::testing::CardVisibility(window.Controls());
 }
 
 POINT Centre(const CardControl& card) { return {card.Left() + 25, card.Top() + 25}; }

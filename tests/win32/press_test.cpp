@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "board_checks.h"
 #include "game_window.h"
 #include "picture_files.h"
 
@@ -15,20 +16,6 @@ class PressTest : public ::testing::Test {
   void SetUp() override {
     files.WriteBoard();
     game.Start();
-  }
-
-  int HiddenCovers() const {
-    int hidden = 0;
-    for (int i = 1; i <= 36; ++i) hidden += game.game.Covers[i]->Visible() ? 0 : 1;
-    return hidden;
-  }
-
-  CardControl* CoverAt(int left, int top) const {
-    for (int i = 1; i <= 36; ++i) {
-      CardControl* cover = game.game.Covers[i];
-      if (cover->Left() == left && cover->Top() == top) return cover;
-    }
-    return nullptr;
   }
 
   PictureFiles files;
@@ -64,7 +51,7 @@ TEST_F(PressTest, APressOnAnOpenCardOrBesideTheBoardChangesNothing) {
   game.Click({-4, 40});
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
-  EXPECT_EQ(HiddenCovers(), 1);
+  EXPECT_EQ(HiddenCovers(game.game), 1);
 }
 
 // While the left button is held the window keeps the mouse, and presses of the other buttons
@@ -86,7 +73,7 @@ TEST_F(PressTest, PressesWhileTheLeftButtonIsHeldOnAnOpenedCoverCountNothing) {
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
   EXPECT_EQ(game.game.PairsFound, 0);
-  EXPECT_EQ(HiddenCovers(), 1);
+  EXPECT_EQ(HiddenCovers(game.game), 1);
 
   // Released, the next press goes by the pointer again.
   game.Click(elsewhere, 2);
@@ -110,13 +97,13 @@ TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
   game.DoubleClick(Centre(cover), Centre(cover));
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
-  EXPECT_EQ(HiddenCovers(), 1);
+  EXPECT_EQ(HiddenCovers(game.game), 1);
 }
 
 // The second press of a double click reaches a face-down neighbour as a press.
 TEST_F(PressTest, ADoubleClickEndingOnANeighbourOpensBoth) {
-  CardControl* first = CoverAt(50, 100);
-  CardControl* second = CoverAt(100, 100);
+  CardControl* first = CoverAt(game.game, 50, 100);
+  CardControl* second = CoverAt(game.game, 100, 100);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   game.DoubleClick({98, 120}, {101, 120});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board_checks.h"
 #include "box_closer.h"
 #include "game_window.h"
 #include "picture_files.h"
@@ -65,21 +66,10 @@ TEST_P(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
 
   EXPECT_NE(captureWhileOpen, game.Handle()) << "the box's button cannot be clicked";
   EXPECT_EQ(countWhileOpen, 36);
-  std::vector<bool> allFacesUp(36, true);
-  allFacesUp.resize(72, false);
-  EXPECT_EQ(visibleWhileOpen, allFacesUp);
+  EXPECT_EQ(visibleWhileOpen, AllFacesUp());
 
   EXPECT_TRUE(IsWindowEnabled(game.Handle()));
-  EXPECT_EQ(form.OpenCount, 0);
-  EXPECT_EQ(form.PairsFound, 0);
-  EXPECT_EQ(form.FirstOpen, nullptr);
-  EXPECT_EQ(form.SecondOpen, nullptr);
-  EXPECT_EQ(game.CardVisibility(), std::vector<bool>(72, true));
-  for (int i = 1; i <= 36; ++i) {
-    EXPECT_EQ(form.Covers[i]->Left(), form.Faces[i]->Left());
-    EXPECT_EQ(form.Covers[i]->Top(), form.Faces[i]->Top());
-    EXPECT_EQ(form.Covers[i]->PairNumber, form.Faces[i]->PairNumber);
-  }
+  ExpectFreshGame(form, game.CardVisibility());
   game.Click(*form.Covers[7]);
   EXPECT_EQ(form.OpenCount, 1);
   EXPECT_FALSE(form.Covers[7]->Visible());

@@ -277,6 +277,18 @@ def run_scenario(checks, scenario, x, *args):
     print("# (%.1f s)" % (time.monotonic() - began), flush=True)
 
 
+def report(checks, x, began=None):
+    """Ends a run within its session: the session's logs if a check failed, then the verdict
+    (with the time since began, if given); returns the exit status."""
+    if checks.failures:
+        dump_logs(x.folder)
+    verdict = "%d failed" % checks.failures if checks.failures else "all passed"
+    if began is not None:
+        verdict += " in %.1f s" % (time.monotonic() - began)
+    print(verdict, flush=True)
+    return 1 if checks.failures else 0
+
+
 def dump_logs(work):
     for name in sorted(os.listdir(work)):
         if name.endswith(".log"):

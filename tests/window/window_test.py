@@ -23,8 +23,8 @@ import sys
 from card_pictures import write_card_set
 from window_checks import (CAPTION, OUTER_CORNER, Checks, Program, check_close_button_inert,
                            check_error_box, check_fixed_size, check_plain_window, check_win_box,
-                           close_box, close_window, dump_logs, face_finder, named_window,
-                           new_game, play_with_every_press, run_scenario, show_artwork)
+                           close_box, close_window, face_finder, named_window,
+                           new_game, play_with_every_press, report, run_scenario, show_artwork)
 from window_frame import outer_geometry
 from x_session import SessionError, XSession, wait_until
 from x_windows import window_name
@@ -101,10 +101,7 @@ def main():
         run_scenario(checks, start_without_pictures, x, program)
         if artwork:
             run_scenario(checks, show_artwork, x, program, artwork, screenshot)
-        if checks.failures:
-            dump_logs(x.folder)
-    print("%d failed" % checks.failures if checks.failures else "all passed", flush=True)
-    return 1 if checks.failures else 0
+        return report(checks, x)
 
 
 if __name__ == "__main__":

@@ -32,8 +32,8 @@ from board_player import CELLS, BoardView
 from card_pictures import write_card_set
 from window_checks import (CAPTION, ERROR_CAPTION, OUTER_CORNER, WIN_CAPTION, Checks,
                            check_error_box, check_fixed_size, check_plain_window, check_win_box,
-                           close_box, close_window, dump_logs, face_finder, named_window,
-                           new_game, play_with_every_press, run_scenario, show_artwork,
+                           close_box, close_window, face_finder, named_window,
+                           new_game, play_with_every_press, report, run_scenario, show_artwork,
                            win_box_obstructions)
 from window_frame import outer_geometry
 from wine_windows import (WS_CAPTION, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU, WS_THICKFRAME,
@@ -259,11 +259,7 @@ def main():
         run_scenario(checks, start_with_broken_pictures, x, wine, program)
         if artwork:
             run_scenario(checks, show_artwork, x, program, artwork, screenshot)
-        if checks.failures:
-            dump_logs(x.folder)
-    print("%s in %.1f s" % ("%d failed" % checks.failures if checks.failures else "all passed",
-                            time.monotonic() - began), flush=True)
-    return 1 if checks.failures else 0
+        return report(checks, x, began)
 
 
 if __name__ == "__main__":

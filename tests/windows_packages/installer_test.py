@@ -33,7 +33,7 @@ import game_board
 import icons
 import prefix_state
 import shell_link
-from window_test import Checks, dump_logs, run_scenario
+from window_test import Checks, report, run_scenario
 from wine_prefix import WinePrefix
 from x_session import XSession, wait_until
 
@@ -301,10 +301,7 @@ def main():
         before = test.state()
         run_scenario(checks, install_and_uninstall, x, test, before)
         run_scenario(checks, upgrade, x, test, before)
-        if checks.failures:
-            dump_logs(x.folder)
-    print("%d failed" % checks.failures if checks.failures else "all passed", flush=True)
-    return 1 if checks.failures else 0
+        return report(checks, x)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import sys
 import zipfile
 
 import game_board
-from window_test import Checks, dump_logs, run_scenario
+from window_test import Checks, report, run_scenario
 from wine_prefix import WinePrefix
 from x_session import XSession
 
@@ -79,10 +79,7 @@ def main():
         print("display %s, xfwm4 managing it; prefix %s" % (x.display, args.prefix), flush=True)
         run_scenario(checks, check_contents, x, args)
         run_scenario(checks, run_unpacked, x, args)
-        if checks.failures:
-            dump_logs(x.folder)
-    print("%d failed" % checks.failures if checks.failures else "all passed", flush=True)
-    return 1 if checks.failures else 0
+        return report(checks, x)
 
 
 if __name__ == "__main__":
