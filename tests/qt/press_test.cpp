@@ -6,6 +6,7 @@
 #include "box_closer.h"
 #include "game_window.h"
 #include "picture_files.h"
+#include "press_checks.h"
 
 namespace melorin::testing {
 namespace {
@@ -80,16 +81,8 @@ TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
   EXPECT_EQ(HiddenCovers(game.game), 1);
 }
 
-// The second press of a double click reaches a face-down neighbour as a press.
 TEST_F(PressTest, ADoubleClickEndingOnANeighbourOpensBoth) {
-  CardControl* first = CoverAt(game.game, 50, 100);
-  CardControl* second = CoverAt(game.game, 100, 100);
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  game.DoubleClick({98, 120}, {101, 120});
-  EXPECT_EQ(game.game.OpenCount, 2);
-  EXPECT_FALSE(first->Visible());
-  EXPECT_FALSE(second->Visible());
+  CheckDoubleClickEndingOnANeighbourOpensBoth(game);
 }
 
 }  // namespace
