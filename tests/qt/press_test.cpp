@@ -32,17 +32,7 @@ TEST_F(PressTest, LeftRightAndMiddlePressesOpenTheCardUnderThePointer) {
       {Qt::LeftButton, 1}, {Qt::RightButton, 1},   {Qt::MiddleButton, 1},
       {Qt::BackButton, 0}, {Qt::ForwardButton, 0},
   };
-  int card = 1;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
-    // Pairs 1, 2, ... lie under covers 1, 2, ...: no two of them match.
-    CardControl& cover = *game.game.Covers[card];
-    const int before = game.game.OpenCount;
-    game.Click(cover, c.button);
-    EXPECT_EQ(game.game.OpenCount, before + c.opened);
-    EXPECT_EQ(cover.Visible(), c.opened == 0);
-    card += c.opened;
-  }
+  CheckEachButtonOpensItsCardOrNothing(game, cases);
 }
 
 TEST_F(PressTest, APressOnAnOpenCardChangesNothing) {

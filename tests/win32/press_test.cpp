@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 
 #include "board_checks.h"
 #include "game_window.h"
@@ -29,17 +28,7 @@ TEST_F(PressTest, LeftRightAndMiddlePressesOpenTheCardUnderThePointer) {
     int button;
     int opened;
   } cases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 0}, {5, 0}};
-  int card = 1;
-  for (const auto& c : cases) {
-    SCOPED_TRACE("button " + std::to_string(c.button));
-    // Pairs 1, 2, ... lie under covers 1, 2, ...: no two of them match.
-    CardControl& cover = *game.game.Covers[card];
-    const int before = game.game.OpenCount;
-    game.Click(cover, c.button);
-    EXPECT_EQ(game.game.OpenCount, before + c.opened);
-    EXPECT_EQ(cover.Visible(), c.opened == 0);
-    card += c.opened;
-  }
+  CheckEachButtonOpensItsCardOrNothing(game, cases);
 }
 
 TEST_F(PressTest, APressOnAnOpenCardOrBesideTheBoardChangesNothing) {
