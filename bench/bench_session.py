@@ -19,6 +19,23 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from x_session import SessionError, XSession, wait_until  # noqa: E402,F401
 
 
+def run_probe(argv, folder, env, timeout):
+    """The lines a probe printed, once it ended well; its error text otherwise."""
+    result = subprocess.run(argv, cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                            capture_output=True, text=True, timeout=timeout)
+    if result.returncode != 0:
+        raise RuntimeError("%s: %s" % (" ".join(argv), result.stderr.strip()))
+    return result.stdout.splitlines()
+
+
+def probe_figures(argv, folder, env, timeout):
+    """The figures of one startup_probe run, by name; the program must close with status 0."""
+    figures = dict(line.split(" ", 1) for line in run_probe(argv, folder, env, timeout))
+    if figures.get("exit_status") != "0":
+        raise RuntimeError("%s did not end by itself with status 0 when closed" % argv[-1])
+    return figures
+
+
 class BenchSession(XSession):
     def __init__(self):
         super().__init__()

@@ -5,13 +5,8 @@
 # BUILD_DIR defaults to build/default and is configured with the default preset if new.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/default
-if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
-  build=$1
-  shift
-fi
-bash tools/setup.sh
-[ -f "$build/CMakeCache.txt" ] || cmake --preset default -B "$build" >/dev/null
-cmake --build "$build" -j 8 --target melorin one_cell_window press_probe
+targets="melorin one_cell_window press_probe"
+# shellcheck source=tools/x11_bench_build.sh
+source tools/x11_bench_build.sh
 exec python3 bench/latency/bench_latency.py "$build/press_probe" "$build/melorin" \
   "$build/one_cell_window" ravu "$@"

@@ -18,22 +18,17 @@ yardstick's are printed, for every press and for the first and second presses of
 import argparse
 import os
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from bench_session import BenchSession, print_table  # noqa: E402
+from bench_session import BenchSession, print_table, run_probe  # noqa: E402
 
 
 def press_latencies(session, folder, argv):
     """(cell, milliseconds) of every press of one press_probe run."""
-    result = subprocess.run(argv, cwd=folder, env=session.env(QT_ENABLE_HIGHDPI_SCALING="0"),
-                            capture_output=True, text=True, timeout=300)
-    if result.returncode != 0:
-        raise RuntimeError("%s: %s" % (" ".join(argv), result.stderr.strip()))
     presses = []
-    for line in result.stdout.splitlines():
+    for line in run_probe(argv, folder, session.env(QT_ENABLE_HIGHDPI_SCALING="0"), 300):
         _, cell, ms = line.split()
         presses.append((int(cell), float(ms)))
     return presses

@@ -12,10 +12,8 @@
 // cell: a cell that stays the same for 2 s ends the probe with an error.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -24,6 +22,7 @@
 #include "cell_capture.h"
 #include "launched_program.h"
 #include "monotonic_clock.h"
+#include "probe_options.h"
 #include "top_level_watch.h"
 
 namespace {
@@ -34,34 +33,6 @@ constexpr int kCell = 50;
 constexpr int kColumns = 6;
 constexpr int kCells = kColumns * kColumns;
 constexpr double kChangeTimeout = 2.0;
-
-struct Options {
-  double settle = 0.5;
-  double gap = 0.1;
-  int presses = kCells;
-  std::vector<std::string> program;
-};
-
-Options ParseOptions(int argc, char** argv) {
-  Options options;
-  int i = 1;
-  for (; i + 1 < argc; i += 2) {
-    const std::string name = argv[i];
-    if (name == "--settle") {
-      options.settle = std::atof(argv[i + 1]);
-    } else if (name == "--gap") {
-      options.gap = std::atof(argv[i + 1]);
-    } else if (name == "--presses") {
-      options.presses = std::atoi(argv[i + 1]);
-    } else {
-      break;
-    }
-  }
-  options.program.assign(argv + i, argv + argc);
-  return options;
-}
-
-void SleepSeconds(double seconds) { usleep(static_cast<useconds_t>(seconds * 1e6)); }
 
 // Seconds from the press of the cell's centre to the first change of its pixels.
 double PressLatency(Display* display, Window window, CellCapture& capture, int cell, double gap) {
@@ -99,8 +70,12 @@ double PressLatency(Display* display, Window window, CellCapture& capture, int c
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv);
-  if (options.program.empty() || options.presses < 1 || options.presses > kCells) {
+  double settle = 0.5;
+  double gap = 0.1;
+  double presses = kCells;
+  const std::vector<std::string> command = ParseProbeOptions(
+      argc, argv, {{"--settle", &settle}, {"--gap", &gap}, {"--presses", &presses}});
+  if (command.empty() || presses < 1 || presses > kCells) {
     std::fprintf(stderr,
                  "usage: %s [--settle SECONDS] [--gap SECONDS] [--presses 1..36] PROGRAM "
                  "[ARGUMENT...]\n",
@@ -122,13 +97,13 @@ int main(int argc, char** argv) {
       throw std::runtime_error("the X server has no XTEST");
     }
     TopLevelWatch watch(display);
-    LaunchedProgram program(options.program);
+    LaunchedProgram program(command);
     const Window window = watch.WaitViewable(program, 60).window;
-    SleepSeconds(options.settle);
+    SleepSeconds(settle);
     {
       CellCapture capture(display, window, kCell, kCell);
-      for (int cell = 0; cell < options.presses; ++cell) {
-        const double latency = PressLatency(display, window, capture, cell, options.gap);
+      for (int cell = 0; cell < static_cast<int>(presses); ++cell) {
+        const double latency = PressLatency(display, window, capture, cell, gap);
         std::printf("press_ms %d %.3f\n", cell + 1, latency * 1e3);
       }
     }

@@ -17,24 +17,16 @@ percentiles and their ratios melorin / empty window are printed.
 import argparse
 import os
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from bench_session import BenchSession, print_table  # noqa: E402
+from bench_session import BenchSession, print_table, probe_figures  # noqa: E402
 
 
 def probe(session, folder, argv):
     """The figures of one startup_probe run, by name."""
-    result = subprocess.run(argv, cwd=folder, env=session.env(QT_ENABLE_HIGHDPI_SCALING="0"),
-                            capture_output=True, text=True, timeout=120)
-    if result.returncode != 0:
-        raise RuntimeError("%s: %s" % (" ".join(argv), result.stderr.strip()))
-    figures = dict(line.split(" ", 1) for line in result.stdout.splitlines())
-    if figures.get("exit_status") != "0":
-        raise RuntimeError("%s did not end by itself with status 0 when closed" % argv[-1])
-    return figures
+    return probe_figures(argv, folder, session.env(QT_ENABLE_HIGHDPI_SCALING="0"), 120)
 
 
 def main():

@@ -18,53 +18,26 @@
 //                peak when it owns the window
 //   exit_status  after the window was closed as its close button does (-1: it had to be killed)
 #include <X11/Xlib.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "launched_program.h"
 #include "monotonic_clock.h"
+#include "probe_options.h"
 #include "process_figures.h"
 #include "top_level_watch.h"
 
-namespace {
-
 using namespace melorin::bench;
 
-struct Options {
+int main(int argc, char** argv) {
   double settle = 1.0;
   double idle = 0.0;
-  std::vector<std::string> program;
-};
-
-Options ParseOptions(int argc, char** argv) {
-  Options options;
-  int i = 1;
-  for (; i + 1 < argc; i += 2) {
-    const std::string name = argv[i];
-    if (name == "--settle") {
-      options.settle = std::atof(argv[i + 1]);
-    } else if (name == "--idle") {
-      options.idle = std::atof(argv[i + 1]);
-    } else {
-      break;
-    }
-  }
-  options.program.assign(argv + i, argv + argc);
-  return options;
-}
-
-void SleepSeconds(double seconds) { usleep(static_cast<useconds_t>(seconds * 1e6)); }
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv);
-  if (options.program.empty()) {
+  const std::vector<std::string> command =
+      ParseProbeOptions(argc, argv, {{"--settle", &settle}, {"--idle", &idle}});
+  if (command.empty()) {
     std::fprintf(stderr, "usage: %s [--settle SECONDS] [--idle SECONDS] PROGRAM [ARGUMENT...]\n",
                  argv[0]);
     return 2;
@@ -76,16 +49,16 @@ int main(int argc, char** argv) {
   }
   try {
     TopLevelWatch watch(display);
-    LaunchedProgram program(options.program);
+    LaunchedProgram program(command);
     const TopLevelWatch::Mapped mapped = watch.WaitViewable(program, 60);
     std::printf("mapped_ms %.3f\n", (mapped.at - program.LaunchedAt()) * 1e3);
     std::printf("comm %s\n", CommandName(mapped.owner).c_str());
     std::printf("owner %s\n", mapped.owner == program.Pid() ? "launched" : "descendant");
 
-    SleepSeconds(options.settle);
-    if (options.idle > 0) {
+    SleepSeconds(settle);
+    if (idle > 0) {
       const long before = CpuTicks(mapped.owner);
-      SleepSeconds(options.idle);
+      SleepSeconds(idle);
       std::printf("idle_ticks %ld\n", CpuTicks(mapped.owner) - before);
     }
     std::printf("vm_hwm_kib %ld\n", StatusKib(mapped.owner, "VmHWM"));

@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from bench_session import BenchSession, print_table  # noqa: E402
+from bench_session import BenchSession, print_table, probe_figures  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -45,14 +45,7 @@ def wine_env(session, prefix):
 
 def probe(env, folder, argv):
     """The figures of one startup_probe run, by name."""
-    result = subprocess.run(argv, cwd=folder, env=env, stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=180)
-    if result.returncode != 0:
-        raise RuntimeError("%s: %s" % (" ".join(argv), result.stderr.strip()))
-    figures = dict(line.split(" ", 1) for line in result.stdout.splitlines())
-    if figures.get("exit_status") != "0":
-        raise RuntimeError("%s did not end by itself with status 0 when closed" % argv[-1])
-    return figures
+    return probe_figures(argv, folder, env, 180)
 
 
 def main():
