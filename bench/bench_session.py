@@ -7,6 +7,7 @@ ended by its pid when the session closes. Every program measured shares that bus
 would share a desktop's.
 """
 
+import argparse
 import math
 import os
 import statistics
@@ -17,6 +18,22 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "window"))
 
 from x_session import SessionError, XSession, wait_until  # noqa: E402,F401
+
+
+def startup_arguments(doc, runs):
+    """The command line both start-up drivers take: the probe, the two programs, the pictures,
+    and how many runs of what kind."""
+    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
+    parser.add_argument("probe")
+    parser.add_argument("melorin")
+    parser.add_argument("empty_window")
+    parser.add_argument("ravu")
+    parser.add_argument("--runs", type=int, default=runs)
+    parser.add_argument("--idle-runs", type=int, default=3)
+    parser.add_argument("--idle-seconds", type=float, default=10.0)
+    parser.add_argument("--settle", type=float, default=0.5,
+                        help="seconds from the map to reading the memory (idle runs wait 1 s)")
+    return parser
 
 
 def run_probe(argv, folder, env, timeout):

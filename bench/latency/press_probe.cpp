@@ -82,11 +82,8 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "no X display\n");
-    return 1;
-  }
+  Display* display = OpenDisplay();
+  if (display == nullptr) return 1;
   int status = 0;
   try {
     int event = 0;

@@ -18,7 +18,6 @@ from a second after the map, in the first K rounds. Medians, 90th percentiles an
 ratios are printed, with the sizes of both executables.
 """
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -26,7 +25,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from bench_session import BenchSession, print_table, probe_figures  # noqa: E402
+from bench_session import (BenchSession, print_table, probe_figures,  # noqa: E402
+                           startup_arguments)
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -49,17 +49,8 @@ def probe(env, folder, argv):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("probe")
-    parser.add_argument("melorin")
-    parser.add_argument("empty_window")
-    parser.add_argument("ravu")
+    parser = startup_arguments(__doc__, 41)
     parser.add_argument("prefix")
-    parser.add_argument("--runs", type=int, default=41)
-    parser.add_argument("--idle-runs", type=int, default=3)
-    parser.add_argument("--idle-seconds", type=float, default=10.0)
-    parser.add_argument("--settle", type=float, default=0.5,
-                        help="seconds from the map to reading the memory (idle runs wait 1 s)")
     args = parser.parse_args()
     programs = [os.path.abspath(args.melorin), os.path.abspath(args.empty_window)]
     names = [os.path.basename(p) for p in programs]

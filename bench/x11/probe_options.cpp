@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace melorin::bench {
@@ -18,5 +19,11 @@ std::vector<std::string> ParseProbeOptions(int argc, char** argv,
 }
 
 void SleepSeconds(double seconds) { usleep(static_cast<useconds_t>(seconds * 1e6)); }
+
+Display* OpenDisplay() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) std::fprintf(stderr, "no X display\n");
+  return display;
+}
 
 }  // namespace melorin::bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <X11/Xlib.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -13,5 +15,8 @@ std::vector<std::string> ParseProbeOptions(int argc, char** argv,
                                            const std::map<std::string, double*>& options);
 
 void SleepSeconds(double seconds);
+
+// The display of $DISPLAY, or none after saying so on stderr.
+Display* OpenDisplay();
 
 }  // namespace melorin::bench
