@@ -8,6 +8,7 @@
 
 namespace melorin {
 
+class Canvas;
 class WindowSurface;
 
 // A face or a cover: a graphic control with no window of its own. The window it
@@ -42,7 +43,7 @@ class TCloseImage final : public CardControl {
 
   // Draws the picture unscaled from the control's top-left corner, clipped to
   // the control and to dirty. Nothing where the picture does not reach.
-  void Paint(class Canvas& canvas, const TRect& dirty) const;
+  void Paint(Canvas& canvas, const TRect& dirty) const;
 
  private:
   void SetBounds(const TRect& bounds);

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "application.h"
 #include "buffered_paint.h"
@@ -18,6 +19,32 @@ namespace {
 constexpr int kLeft = 192;
 constexpr int kTop = 107;
 const wchar_t* const kCaption = L"Игра \"Мелорин\"";
+
+struct Pressed {
+  TMouseButton button;
+  TShiftState extra;
+};
+
+// The card's button for a press message; the second press of a double click comes with
+// ssDouble. The X buttons have no card button.
+std::optional<Pressed> PressOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      return Pressed{TMouseButton::mbLeft, 0};
+    case WM_LBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbLeft, ssDouble};
+    case WM_RBUTTONDOWN:
+      return Pressed{TMouseButton::mbRight, 0};
+    case WM_RBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbRight, ssDouble};
+    case WM_MBUTTONDOWN:
+      return Pressed{TMouseButton::mbMiddle, 0};
+    case WM_MBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbMiddle, ssDouble};
+    default:
+      return std::nullopt;
+  }
+}
 
 HICON LoadMainIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
@@ -120,6 +147,10 @@ LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<Pressed> pressed = PressOf(message)) {
+    Press(pressed->button, wParam, lParam, pressed->extra);
+    return 0;
+  }
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -127,24 +158,6 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       // The paint fills the background under the cards itself, in the same stroke.
       return 1;
-    case WM_LBUTTONDOWN:
-      Press(TMouseButton::mbLeft, wParam, lParam, 0);
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      Press(TMouseButton::mbLeft, wParam, lParam, ssDouble);
-      return 0;
-    case WM_RBUTTONDOWN:
-      Press(TMouseButton::mbRight, wParam, lParam, 0);
-      return 0;
-    case WM_RBUTTONDBLCLK:
-      Press(TMouseButton::mbRight, wParam, lParam, ssDouble);
-      return 0;
-    case WM_MBUTTONDOWN:
-      Press(TMouseButton::mbMiddle, wParam, lParam, 0);
-      return 0;
-    case WM_MBUTTONDBLCLK:
-      Press(TMouseButton::mbMiddle, wParam, lParam, ssDouble);
-      return 0;
     case WM_LBUTTONUP:
       ReleaseLeft();
       return 0;
