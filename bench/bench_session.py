@@ -12,12 +12,8 @@ import math
 import os
 import statistics
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
-                                "window"))
-
-from x_session import SessionError, XSession, wait_until  # noqa: E402,F401
+from tests.window.x_session import SessionError, XSession, wait_until
 
 
 def startup_arguments(doc, runs):

@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 targets="melorin one_cell_window press_probe"
 # shellcheck source=tools/x11_bench_build.sh
 source tools/x11_bench_build.sh
-exec python3 bench/latency/bench_latency.py "$build/press_probe" "$build/melorin" \
+exec python3 -m bench.latency.bench_latency "$build/press_probe" "$build/melorin" \
   "$build/one_cell_window" ravu "$@"

@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 targets="melorin empty_window startup_probe"
 # shellcheck source=tools/x11_bench_build.sh
 source tools/x11_bench_build.sh
-exec python3 bench/startup/bench_startup.py "$build/startup_probe" "$build/melorin" \
+exec python3 -m bench.startup.bench_startup "$build/startup_probe" "$build/melorin" \
   "$build/empty_window" ravu "$@"

@@ -13,5 +13,5 @@ bash tools/setup.sh
 cmake --build build/windows -j 8 --target melorin empty_window
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
 cmake --build build/default -j 8 --target startup_probe
-exec python3 bench/win32/bench_wine.py build/default/startup_probe build/windows/melorin.exe \
+exec python3 -m bench.win32.bench_wine build/default/startup_probe build/windows/melorin.exe \
   build/windows/empty_window.exe ravu build/windows/bench/wineprefix "$@"

@@ -1,7 +1,7 @@
-#!/usr/bin/env python3
 """Press-to-pixel latency of the game against one Qt widget that repaints the pressed cell.
 
-    bench_latency.py PROBE MELORIN ONE_CELL_WINDOW RAVU_DIR [--rounds N] [--gap S]
+    python3 -m bench.latency.bench_latency PROBE MELORIN ONE_CELL_WINDOW RAVU_DIR [--rounds N]
+        [--gap S]
 
 The programs run on a private Xvfb display under xfwm4 with a session bus of the harness's
 own, from one folder holding a copy of RAVU_DIR: the game, the one-cell window, and the
@@ -18,11 +18,8 @@ yardstick's are printed, for every press and for the first and second presses of
 import argparse
 import os
 import shutil
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-
-from bench_session import BenchSession, print_table, run_probe  # noqa: E402
+from bench.bench_session import BenchSession, print_table, run_probe
 
 
 def press_latencies(session, folder, argv):

@@ -1,8 +1,7 @@
-#!/usr/bin/env python3
 """Start-up, peak memory and idle CPU of the game against an empty Qt window.
 
-    bench_startup.py PROBE MELORIN EMPTY_WINDOW RAVU_DIR [--runs N] [--idle-runs K]
-                     [--idle-seconds S] [--settle T]
+    python3 -m bench.startup.bench_startup PROBE MELORIN EMPTY_WINDOW RAVU_DIR [--runs N]
+        [--idle-runs K] [--idle-seconds S] [--settle T]
 
 Both programs run on a private Xvfb display under xfwm4 with a session bus of the
 harness's own, from one folder holding a copy of RAVU_DIR, alternating (A B, then B A, ...)
@@ -16,12 +15,8 @@ percentiles and their ratios melorin / empty window are printed.
 
 import os
 import shutil
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-
-from bench_session import (BenchSession, print_table, probe_figures,  # noqa: E402
-                           startup_arguments)
+from bench.bench_session import BenchSession, print_table, probe_figures, startup_arguments
 
 
 def probe(session, folder, argv):

@@ -1,8 +1,7 @@
-#!/usr/bin/env python3
 """Start-up, memory and idle CPU of the Windows program under Wine against an empty Win32 window.
 
-    bench_wine.py PROBE MELORIN_EXE EMPTY_WINDOW_EXE RAVU_DIR PREFIX [--runs N]
-                  [--idle-runs K] [--idle-seconds S] [--settle T]
+    python3 -m bench.win32.bench_wine PROBE MELORIN_EXE EMPTY_WINDOW_EXE RAVU_DIR PREFIX
+        [--runs N] [--idle-runs K] [--idle-seconds S] [--settle T]
 
 Both programs run under Wine (wine64, WINEDEBUG=-all, LC_ALL=C.UTF-8) on a private Xvfb
 display under xfwm4 with a session bus of the harness's own, from one folder holding a
@@ -21,12 +20,8 @@ ratios are printed, with the sizes of both executables.
 import os
 import shutil
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-
-from bench_session import (BenchSession, print_table, probe_figures,  # noqa: E402
-                           startup_arguments)
+from bench.bench_session import BenchSession, print_table, probe_figures, startup_arguments
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"

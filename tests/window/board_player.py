@@ -9,9 +9,9 @@ the 36 cells on the screen shows exactly what that model expects.
 import itertools
 import time
 
-from screen_capture import capture
-from x_session import SessionError, wait_until
-from x_windows import Geometry, click, geometry
+from tests.window.screen_capture import capture
+from tests.window.x_session import SessionError, wait_until
+from tests.window.x_windows import Geometry, click, geometry
 
 SIDE = 6
 CARD = 50

@@ -9,13 +9,14 @@ import sys
 import time
 import traceback
 
-from board_player import BoardView, Player
-from card_pictures import read_card_set
-from screen_capture import capture, write_png
-from window_frame import close_button, outer_geometry
-from x_session import SCREEN_SIZE, SessionError, wait_until
-from x_windows import (activate, active_window, atoms, click, drag, find_windows, geometry, key,
-                       size_hints, top_level_frame, wait_for_exit, window_name)
+from tests.window.board_player import BoardView, Player
+from tests.window.card_pictures import read_card_set
+from tests.window.screen_capture import capture, write_png
+from tests.window.window_frame import close_button, outer_geometry
+from tests.window.x_session import SCREEN_SIZE, SessionError, wait_until
+from tests.window.x_windows import (activate, active_window, atoms, click, drag, find_windows,
+                                    geometry, key, size_hints, top_level_frame, wait_for_exit,
+                                    window_name)
 
 CAPTION = "Игра \"Мелорин\""
 OUTER_CORNER = (192, 107)

@@ -1,9 +1,8 @@
-#!/usr/bin/env python3
 """The Windows game program under Wine, on a real X display (Xvfb) under a real window
 manager (xfwm4).
 
-    wine_window_test.py MELORIN.EXE --probe WINDOW_PROBE.EXE --wine-run WINE_RUN.SH
-                        --wine-state STATE [--artwork RAVU_DIR] [--screenshot OUT.png]
+    python3 -m tests.window.wine_window_test MELORIN.EXE --probe WINDOW_PROBE.EXE
+        --wine-run WINE_RUN.SH --wine-state STATE [--artwork RAVU_DIR] [--screenshot OUT.png]
 
 Runs in the test run's Wine session (STATE, started by CTest's "wine" fixture) on a display
 of its own, each run of the program in a temporary working folder:
@@ -28,19 +27,20 @@ import shutil
 import sys
 import time
 
-from board_player import CELLS, BoardView
-from card_pictures import write_card_set
-from window_checks import (CAPTION, ERROR_CAPTION, OUTER_CORNER, WIN_CAPTION, Checks,
-                           check_error_box, check_fixed_size, check_plain_window, check_win_box,
-                           close_box, close_window, face_finder, named_window,
-                           new_game, play_with_every_press, report, run_scenario, show_artwork,
-                           win_box_obstructions)
-from window_frame import outer_geometry
-from wine_windows import (WS_CAPTION, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU, WS_THICKFRAME,
-                          Wine, size, visible_children)
-from x_session import XSession, wait_until
-from x_windows import (MWM_FUNC_CLOSE, Geometry, click, find_windows, geometry, motif_functions,
-                       window_name)
+from tests.window.board_player import CELLS, BoardView
+from tests.window.card_pictures import write_card_set
+from tests.window.window_checks import (CAPTION, ERROR_CAPTION, OUTER_CORNER, WIN_CAPTION,
+                                        Checks, check_error_box, check_fixed_size,
+                                        check_plain_window, check_win_box, close_box,
+                                        close_window, face_finder, named_window, new_game,
+                                        play_with_every_press, report, run_scenario,
+                                        show_artwork, win_box_obstructions)
+from tests.window.window_frame import outer_geometry
+from tests.window.wine_windows import (WS_CAPTION, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU,
+                                       WS_THICKFRAME, Wine, size, visible_children)
+from tests.window.x_session import XSession, wait_until
+from tests.window.x_windows import (MWM_FUNC_CLOSE, Geometry, click, find_windows, geometry,
+                                    motif_functions, window_name)
 
 OUTER_SIZE = (306, 325)
 WIN_TEXT = "Вы выиграли! Поздравляем!\nЗа игру вы открывали картинки %d раз"

@@ -10,7 +10,7 @@ display and in the session's process group, so it ends with the session at the l
 import json
 import os
 
-from window_checks import Program
+from tests.window.window_checks import Program
 
 WS_MAXIMIZEBOX = 0x00010000
 WS_MINIMIZEBOX = 0x00020000

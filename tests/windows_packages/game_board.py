@@ -1,10 +1,10 @@
 """The game as a player starts it from a package: its window, its board of 36 backs, its close."""
 
-from board_player import CELLS, BoardView
-from card_pictures import read_bmp
-from window_test import CAPTION
-from x_session import SessionError, wait_until
-from x_windows import activate, find_windows, key, window_name
+from tests.window.board_player import CELLS, BoardView
+from tests.window.card_pictures import read_bmp
+from tests.window.window_test import CAPTION
+from tests.window.x_session import SessionError, wait_until
+from tests.window.x_windows import activate, find_windows, key, window_name
 
 
 def game_window(x, pid, timeout=30):

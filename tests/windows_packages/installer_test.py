@@ -1,8 +1,7 @@
-#!/usr/bin/env python3
 """The Windows installer under Wine, in a prefix of its own, on a display with a window manager.
 
-    installer_test.py --installer NEW.exe --older OLD.exe --version V --icon ICO --ravu DIR
-                      --prefix PREFIX
+    python3 -m tests.windows_packages.installer_test --installer NEW.exe --older OLD.exe
+        --version V --icon ICO --ravu DIR --prefix PREFIX
 
   1. A silent install (/S): the files in Program Files\\Melorin, the Start-menu shortcut read
      from its .lnk (target, working folder, icon), the uninstall key with every value, the
@@ -29,13 +28,10 @@ import shutil
 import sys
 import time
 
-import game_board
-import icons
-import prefix_state
-import shell_link
-from window_test import Checks, report, run_scenario
-from wine_prefix import WinePrefix
-from x_session import XSession, wait_until
+from tests.window.window_test import Checks, report, run_scenario
+from tests.window.wine_prefix import WinePrefix
+from tests.window.x_session import XSession, wait_until
+from tests.windows_packages import game_board, icons, prefix_state, shell_link
 
 PROGRAMS = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
 SHORTCUT = PROGRAMS + r"\Melorin.lnk"

@@ -1,7 +1,7 @@
-#!/usr/bin/env python3
 """The portable zip under Wine, in a prefix of its own, on a display with a window manager.
 
-    zip_test.py --zip ZIP --license LICENSE --ravu DIR --prefix PREFIX
+    python3 -m tests.windows_packages.zip_test --zip ZIP --license LICENSE --ravu DIR
+        --prefix PREFIX
 
 Checks what the zip holds (the program, ravu\\ with the shipped pictures, the licence and a
 README.txt, both with CRLF line ends), unpacks it into a fresh folder, starts melorin.exe there
@@ -14,10 +14,10 @@ import os
 import sys
 import zipfile
 
-import game_board
-from window_test import Checks, report, run_scenario
-from wine_prefix import WinePrefix
-from x_session import XSession
+from tests.window.window_test import Checks, report, run_scenario
+from tests.window.wine_prefix import WinePrefix
+from tests.window.x_session import XSession
+from tests.windows_packages import game_board
 
 
 def crlf_only(text):
