@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bmp_image.h"
@@ -27,6 +28,7 @@ const fs::path kSourceDir = MELORIN_SOURCE_DIR;
 const char* const kProgram = MELORIN_ARTWORK_PROGRAM;
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 256};
+constexpr int kWebIconSizes[] = {192, 512};
 const char* const kWindowsIcon = "data/icons/melorin.ico";
 
 std::vector<std::string> FaceFiles() {
@@ -47,10 +49,15 @@ std::string IconPng(int size) {
   return "data/icons/hicolor/" + edge + "x" + edge + "/apps/net.melorin.Melorin.png";
 }
 
+std::string WebIconPng(int size) {
+  return "data/icons/web/melorin-" + std::to_string(size) + ".png";
+}
+
 std::set<std::string> ExpectedFiles() {
   const std::vector<std::string> bitmaps = BitmapFiles();
   std::set<std::string> files(bitmaps.begin(), bitmaps.end());
   for (int size : kIconSizes) files.insert(IconPng(size));
+  for (int size : kWebIconSizes) files.insert(WebIconPng(size));
   files.insert(kWindowsIcon);
   return files;
 }
@@ -217,9 +224,12 @@ TEST(CommittedBitmaps, AreUncompressed24BitPicturesOf50By50ThatOurReaderReads) {
 }
 
 TEST_F(Artwork, IconPngsHaveTheirSizeAndNoTransparency) {
-  for (int size : kIconSizes) {
-    SCOPED_TRACE(size);
-    const QImage icon(QString::fromStdString((OutDir() / IconPng(size)).string()));
+  std::vector<std::pair<int, std::string>> icons;
+  for (int size : kIconSizes) icons.emplace_back(size, IconPng(size));
+  for (int size : kWebIconSizes) icons.emplace_back(size, WebIconPng(size));
+  for (const auto& [size, file] : icons) {
+    SCOPED_TRACE(file);
+    const QImage icon(QString::fromStdString((OutDir() / file).string()));
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.width(), size);
     EXPECT_EQ(icon.height(), size);

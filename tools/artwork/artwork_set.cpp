@@ -19,6 +19,8 @@ constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // The sizes Windows asks a program's icon for: its small and large icons, the taskbar's and
 // the file manager's.
 constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 256};
+// The sizes a web app's manifest names, for the phone's home screen and the install prompt.
+constexpr int kWebIconSizes[] = {192, 512};
 
 // 96 dots per inch, stated rather than left to the library's default so that the
 // header bytes stay the same whatever Qt version writes them.
@@ -52,6 +54,10 @@ void WriteArtwork(const std::string& outDir) {
   for (int size : kIconSizes) {
     const QString path = QString("data/icons/hicolor/%1x%1/apps/net.melorin.Melorin.png").arg(size);
     Save(DrawFlowerIcon(size), root.filePath(path), "PNG");
+  }
+  for (int size : kWebIconSizes) {
+    Save(DrawFlowerIcon(size), root.filePath(QString("data/icons/web/melorin-%1.png").arg(size)),
+         "PNG");
   }
   std::vector<QImage> windowsIcons;
   for (int size : kWindowsIconSizes) windowsIcons.push_back(DrawFlowerIcon(size));
