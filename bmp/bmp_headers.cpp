@@ -1,5 +1,3 @@
-#include "bmp_headers.h"
-
 #include "colour_masks.h"
 #include "header_parsers.h"
 

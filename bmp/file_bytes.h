@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+
+#include "exception.h"
 
 namespace melorin::bmp {
 
@@ -19,7 +22,12 @@ struct FileBytes {
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 31;
 
 // Room for a file of size bytes. Throws OutOfMemoryError past kMaxFileBytes or when refused.
-std::unique_ptr<std::uint8_t[]> FileBuffer(std::uint64_t size);
+inline std::unique_ptr<std::uint8_t[]> FileBuffer(std::uint64_t size) {
+  if (size > kMaxFileBytes) throw OutOfMemoryError();
+  std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[size]);
+  if (!data) throw OutOfMemoryError();
+  return data;
+}
 
 // Opens path read-only (relative paths against the working directory as it is now), reads all
 // of it and closes it in every case. Throws EFOpenError with the system's reason when the file

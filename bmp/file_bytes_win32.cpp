@@ -41,7 +41,7 @@ std::size_t ReadFully(HANDLE file, std::uint8_t* data, std::size_t size) {
 FileBytes ReadWholeFile(const std::string& path) {
   // Sharing reads only: a file another process holds open for writing fails to open, and no
   // process can open it for writing while it is read. A folder fails as access denied.
-  const HANDLE handle = CreateFileW(Utf8ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+  const HANDLE handle = CreateFileW(system::Utf8ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) throw OpenError(path, static_cast<int>(GetLastError()));
   const FileHandle file(handle);

@@ -19,6 +19,11 @@ enum HeaderSize : std::uint32_t {
   kV5Header = 124,
 };
 
+// The first phase of decoding: the file header, the bitmap header, the colour masks and the
+// placement of the colour table and the pixels. Throws EReadError where the file ends inside
+// them and EInvalidGraphic for anything this reader does not accept.
+BitmapInfo ReadHeaders(const ByteReader& reader);
+
 // Each fills the geometry, bit count, encoding, masks and colour-table size from a bitmap header
 // of its kind that starts at kFileHeaderSize and is wholly inside the file.
 void ReadCoreHeader(const ByteReader& reader, BitmapInfo& info);

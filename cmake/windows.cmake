@@ -1,12 +1,7 @@
 # What the cross-built Windows program and its tests need beyond the toolchain.
 
-# GoogleTest built from Debian's sources with the cross compiler; its Win32 threading, not
-# winpthread's.
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-set(MELORIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
-add_subdirectory(${MELORIN_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# GoogleTest built from Debian's sources with the cross compiler, without winpthread.
+include(${CMAKE_CURRENT_LIST_DIR}/googletest_source.cmake)
 
 # The tests run under Wine, all in one prefix and one server for the whole test run
 # (tests/wine/wine_session.sh); every test program is started by tests/wine/wine_run.sh.
@@ -58,3 +53,6 @@ function(melorin_check_imports)
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} "-DFILES=${files}"
             -P ${PROJECT_SOURCE_DIR}/cmake/check_imports.cmake)
 endfunction()
+
+# Once every program is defined, at the end of the top-level directory.
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL melorin_check_imports)

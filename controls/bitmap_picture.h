@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bmp_image.h"
-#include "card_control.h"
+#include "picture.h"
 
 namespace melorin {
 

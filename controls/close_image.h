@@ -11,7 +11,8 @@ namespace melorin {
 class Canvas;
 class WindowSurface;
 
-// A face or a cover: a graphic control with no window of its own. The window it
+// TCloseImage serves faces and covers alike: the game gives a cover its handler and a face
+// none. It is a graphic control with no window of its own. The window it
 // lies on draws it and finds it under the pointer; the control itself only
 // keeps its bounds, its visibility, its picture and its press handler, and asks
 // the window to repaint what a change of them uncovers.
@@ -34,7 +35,6 @@ class TCloseImage final : public CardControl {
 
   Picture& GetPicture() override { return picture_; }
   const Picture& GetPicture() const override { return picture_; }
-  const TBitmapPicture& Bitmap() const { return picture_; }
 
   void SetOnMouseDown(TMouseEvent handler) override { onMouseDown_ = std::move(handler); }
   // Hands a press to the handler, if there is one; x and y are in the control's

@@ -44,7 +44,7 @@ std::string SystemErrorText(int code);
 // the system cannot expand it.
 std::string FullPath(const std::string& path);
 
-inline const char* kStreamReadError = "Stream read error";
-inline const char* kInvalidBitmap = "Bitmap image is not valid";
+inline constexpr const char* kStreamReadError = "Stream read error";
+inline constexpr const char* kInvalidBitmap = "Bitmap image is not valid";
 
 }  // namespace melorin

@@ -5,6 +5,7 @@
 
 #include "card_control.h"
 #include "form_host.h"
+#include "mouse_buttons.h"
 #include "random_source.h"
 
 namespace melorin {
@@ -22,8 +23,8 @@ class CardArray {
   std::array<CardControl*, kCount> items_{};
 };
 
-// The main window's game: the board, the shuffle and the turn rules. The window
-// itself is reached only through FormHost, so the game runs without one.
+// TForm1 is the game's form: the board, the shuffle and the turn rules. The window it lives
+// in is a front end's TForm, reached only through FormHost, so the game runs without one.
 class TForm1 {
  public:
   static constexpr std::int32_t kCardSize = 50;
@@ -37,6 +38,8 @@ class TForm1 {
   CardArray Covers;
   CardControl* FirstOpen = nullptr;
   CardControl* SecondOpen = nullptr;
+  // The pairs matched before the last one, 0 to 17: the eighteenth match wins the game
+  // instead of being counted, so it stays at 17 while the win message is open.
   std::int32_t PairsFound = 0;
   std::int32_t OpenCount = 0;
 

@@ -2,11 +2,14 @@
 #include <string>
 
 #include "form1.h"
-#include "picture_folder.h"
 
 namespace melorin {
 
 namespace {
+
+// Relative to the working directory. Windows takes "/" as a separator too, and expands the path
+// with backslashes in the error texts, so one spelling serves every system.
+constexpr const char* kPictureFolder = "ravu/";
 
 std::string CoverFile() { return std::string(kPictureFolder) + "def.bmp"; }
 

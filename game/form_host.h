@@ -5,11 +5,12 @@
 #include <string>
 
 #include "card_control.h"
+#include "picture.h"
 
 namespace melorin {
 
-// What the game needs of the window it lives in. The real window and the tests
-// each provide their own.
+// FormHost is the seam the game sees: what it needs of the window it lives in. The front ends'
+// windows (through TFormBase, what they share) and the tests each provide their own.
 class FormHost {
  public:
   virtual ~FormHost() = default;

@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QString>
 
-#include "form1.h"
+#include "application_base.h"
 
 namespace melorin {
 
-// The application object. Every exception that escapes the handling of an event
-// or the set-up of the main window is shown in the error box and then
-// forgotten: none ever reaches Qt, and none ends the program.
-class TApplication final : public QApplication {
+// The application object over Qt's: every event Qt delivers is guarded, so an exception that
+// escapes its handling is shown in the error box and goes no further.
+class TApplication final : public QApplication, public TApplicationBase {
   Q_OBJECT
 
  public:
@@ -19,20 +18,13 @@ class TApplication final : public QApplication {
   TApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
+  void Run() override;
 
-  // Sets reference to form, then builds the form's board. A failure ends the
-  // build at that step and has been reported when this returns.
-  void CreateForm(TForm1& form, TForm1*& reference);
-
-  // The program file's name without its extension: the error box's caption.
-  const QString& Title() const { return title_; }
+ protected:
+  void ShowErrorBox(const std::string& text) override;
 
  private:
-  // Runs step; an exception escaping it is shown in the error box.
-  template <class Step>
-  void Guard(const Step& step);
-  void ShowError(const std::string& message) const;
-
+  // The program file's name without its extension: the error box's caption.
   QString title_;
 };
 

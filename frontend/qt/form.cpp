@@ -7,19 +7,16 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <algorithm>
 
 #include "image_view.h"
 #include "message_box.h"
 #include "mouse_state.h"
 #include "painter_canvas.h"
+#include "window_settings.h"
 
 namespace melorin {
 
 namespace {
-
-const QPoint kPosition(192, 107);
-const QSize kClientSize(300, 300);
 
 // The one 50 x 50 bitmap, read by the program's own decoder: the desktop's other
 // sizes come from the installed icon theme, and Qt's image readers and their
@@ -39,28 +36,28 @@ QIcon FlowerIcon() {
 TForm::TForm()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("Игра \"Мелорин\""));
+  setWindowTitle(QString::fromUtf8(window::kCaption));
   setWindowIcon(FlowerIcon());
   setBackgroundRole(QPalette::Button);
   // Every paint fills its whole rectangle, background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(kClientSize);
+  setFixedSize(window::kClientWidth, window::kClientHeight);
   // A top-level window's position is that of its outer, framed corner.
-  move(kPosition);
+  move(window::kLeft, window::kTop);
 }
 
-void TForm::SetWidth(std::int32_t width) { setFixedWidth(std::max(0, width - 2 * kFrameWidth)); }
+void TForm::SetClientWidth(std::int32_t width) { setFixedWidth(width); }
 
-void TForm::SetHeight(std::int32_t height) {
-  setFixedHeight(std::max(0, height - kTitleHeight - 2 * kFrameWidth));
-}
+void TForm::SetClientHeight(std::int32_t height) { setFixedHeight(height); }
+
+void TForm::Show() { show(); }
 
 void TForm::Invalidate(const TRect& rect) {
   update(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
 }
 
 void TForm::ShowInformationBox(const std::string& text) {
-  ShowMessageBox(QMessageBox::Information, QStringLiteral("Information"),
+  ShowMessageBox(QMessageBox::Information, QString::fromUtf8(window::kInformationTitle),
                  QString::fromStdString(text), this);
 }
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <optional>
 
-#include "card_control.h"
+#include "mouse_buttons.h"
 
 namespace melorin {
 

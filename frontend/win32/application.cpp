@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "error_box_text.h"
 #include "message_box.h"
 
 namespace melorin {
@@ -33,11 +32,6 @@ std::wstring FileTitle(const std::wstring& path) {
 
 TApplication::TApplication() : title_(FileTitle(ProgramPath())) {}
 
-void TApplication::CreateForm(TForm1& form, TForm1*& reference) {
-  reference = &form;
-  Guard([&form] { form.FormCreate(); });
-}
-
 void TApplication::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -47,13 +41,9 @@ void TApplication::Run() {
   }
 }
 
-void TApplication::ShowError(const std::string& message) const {
-  try {
-    // Kept above whichever window is in use, if one is shown yet.
-    ShowMessageBox(GetActiveWindow(), title_.c_str(), ErrorBoxText(message), MB_ICONERROR);
-  } catch (...) {
-    // Nothing is left to report a failure of the report with.
-  }
+void TApplication::ShowErrorBox(const std::string& text) {
+  // Kept above whichever window is in use, if one is shown yet.
+  ShowMessageBox(GetActiveWindow(), title_.c_str(), text, MB_ICONERROR);
 }
 
 }  // namespace melorin

@@ -1,39 +1,23 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "form1.h"
-#include "guarded.h"
+#include "application_base.h"
 
 namespace melorin {
 
-// The application object. Every exception that escapes the set-up of the main window or the
-// handling of a message is shown in the error box and then forgotten: none ever reaches the
-// system, and none ends the program.
-class TApplication {
+// The application object over Win32's message loop.
+class TApplication final : public TApplicationBase {
  public:
   TApplication();
 
-  // Sets reference to form, then builds the form's board. A failure ends the build at that
-  // step and has been reported when this returns.
-  void CreateForm(TForm1& form, TForm1*& reference);
+  void Run() override;
 
-  // Runs step; an exception escaping it is shown in the error box.
-  template <class Step>
-  void Guard(const Step& step) const {
-    if (const std::optional<std::string> message = RunGuarded(step)) ShowError(*message);
-  }
-
-  // Takes and dispatches messages until the main window is closed.
-  void Run();
-
-  // The program file's name without its extension: the error box's caption.
-  const std::wstring& Title() const { return title_; }
+ protected:
+  void ShowErrorBox(const std::string& text) override;
 
  private:
-  void ShowError(const std::string& message) const;
-
+  // The program file's name without its extension: the error box's caption.
   std::wstring title_;
 };
 

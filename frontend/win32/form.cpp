@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "application.h"
@@ -11,40 +10,12 @@
 #include "gdi_canvas.h"
 #include "message_box.h"
 #include "mouse_state.h"
+#include "wide_text.h"
+#include "window_settings.h"
 
 namespace melorin {
 
 namespace {
-
-constexpr int kLeft = 192;
-constexpr int kTop = 107;
-const wchar_t* const kCaption = L"Игра \"Мелорин\"";
-
-struct Pressed {
-  TMouseButton button;
-  TShiftState extra;
-};
-
-// The card's button for a press message; the second press of a double click comes with
-// ssDouble. The X buttons have no card button.
-std::optional<Pressed> PressOf(UINT message) {
-  switch (message) {
-    case WM_LBUTTONDOWN:
-      return Pressed{TMouseButton::mbLeft, 0};
-    case WM_LBUTTONDBLCLK:
-      return Pressed{TMouseButton::mbLeft, ssDouble};
-    case WM_RBUTTONDOWN:
-      return Pressed{TMouseButton::mbRight, 0};
-    case WM_RBUTTONDBLCLK:
-      return Pressed{TMouseButton::mbRight, ssDouble};
-    case WM_MBUTTONDOWN:
-      return Pressed{TMouseButton::mbMiddle, 0};
-    case WM_MBUTTONDBLCLK:
-      return Pressed{TMouseButton::mbMiddle, ssDouble};
-    default:
-      return std::nullopt;
-  }
-}
 
 HICON LoadMainIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
@@ -85,8 +56,8 @@ TForm::TForm(TApplication& application) : application_(application) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterFormClass(instance, &TForm::WindowProc);
   // Sized by FormCreate before it first shows.
-  CreateWindowExW(kExStyle, kClassName, kCaption, kStyle, kLeft, kTop, 0, 0, nullptr, nullptr,
-                  instance, this);
+  CreateWindowExW(kExStyle, kClassName, system::Utf8ToWide(window::kCaption).c_str(), kStyle,
+                  window::kLeft, window::kTop, 0, 0, nullptr, nullptr, instance, this);
   if (handle_ == nullptr) throw SystemError(static_cast<int>(GetLastError()));
   ReduceWindowMenu(handle_);
 }
@@ -98,20 +69,24 @@ TForm::~TForm() {
   DestroyWindow(handle_);
 }
 
-void TForm::SetWidth(std::int32_t width) {
-  RECT outer;
-  GetWindowRect(handle_, &outer);
-  SetOuterSize(width, outer.bottom - outer.top);
+void TForm::SetClientWidth(std::int32_t width) {
+  RECT client;
+  GetClientRect(handle_, &client);
+  SetClientSize(width, client.bottom);
 }
 
-void TForm::SetHeight(std::int32_t height) {
-  RECT outer;
-  GetWindowRect(handle_, &outer);
-  SetOuterSize(outer.right - outer.left, height);
+void TForm::SetClientHeight(std::int32_t height) {
+  RECT client;
+  GetClientRect(handle_, &client);
+  SetClientSize(client.right, height);
 }
 
-void TForm::SetOuterSize(std::int32_t width, std::int32_t height) {
-  SetWindowPos(handle_, nullptr, 0, 0, std::max(0, width), std::max(0, height),
+// The outer size that leaves this client area inside the window's own frame and title bar, as
+// thick as the system draws them.
+void TForm::SetClientSize(std::int32_t width, std::int32_t height) {
+  RECT outer{0, 0, width, height};
+  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  SetWindowPos(handle_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -129,7 +104,8 @@ void TForm::Show() {
 }
 
 void TForm::ShowInformationBox(const std::string& text) {
-  ShowMessageBox(handle_, L"Information", text, MB_ICONINFORMATION);
+  ShowMessageBox(handle_, system::Utf8ToWide(window::kInformationTitle).c_str(), text,
+                 MB_ICONINFORMATION);
 }
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -159,7 +135,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // The paint fills the background under the cards itself, in the same stroke.
       return 1;
     case WM_LBUTTONUP:
-      ReleaseLeft();
+      // Ending the capture ends the controls' too, through WM_CAPTURECHANGED.
+      ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
       Controls().CancelCapture();
@@ -191,11 +168,6 @@ void TForm::Paint() {
 void TForm::Press(TMouseButton button, WPARAM keys, LPARAM at, TShiftState extra) {
   if (button == TMouseButton::mbLeft) SetCapture(handle_);
   Controls().MouseDown(button, GameShift(keys) | extra, GET_X_LPARAM(at), GET_Y_LPARAM(at));
-}
-
-void TForm::ReleaseLeft() {
-  ReleaseCapture();
-  Controls().MouseUp(TMouseButton::mbLeft);
 }
 
 }  // namespace melorin

@@ -11,10 +11,10 @@ namespace melorin {
 
 class TApplication;
 
-// The main window, of the window class "TForm1": a dialog frame with a caption and a close
-// button only, at (192, 107) on the screen. It is the one window of the game: the cards are
-// its graphic controls, painted in its WM_PAINT and found under the pointer when it is
-// pressed. It is created hidden; Show() opens it.
+// TForm is the Win32 front end's main window, of the window class "TForm1": a dialog frame
+// with a caption and a close button only, at the window's position on the screen. It is the one
+// window of the game: the cards are its graphic controls, painted in its WM_PAINT and found under
+// the pointer when it is pressed. It is created hidden; Show() opens it.
 class TForm final : public TFormBase {
  public:
   static constexpr const wchar_t* kClassName = L"TForm1";
@@ -30,15 +30,13 @@ class TForm final : public TFormBase {
   // Null once the window was closed.
   HWND Handle() const { return handle_; }
 
-  // The outer size, frame and title bar included; the window keeps its place.
-  void SetWidth(std::int32_t width) override;
-  void SetHeight(std::int32_t height) override;
   void Invalidate(const TRect& rect) override;
-
-  // Shows the window in its normal state, activated, and paints it at once.
-  void Show();
+  // Paints the window at once as it shows.
+  void Show() override;
 
  protected:
+  void SetClientWidth(std::int32_t width) override;
+  void SetClientHeight(std::int32_t height) override;
   void ShowInformationBox(const std::string& text) override;
 
  private:
@@ -46,8 +44,7 @@ class TForm final : public TFormBase {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   void Press(TMouseButton button, WPARAM keys, LPARAM at, TShiftState extra);
-  void ReleaseLeft();
-  void SetOuterSize(std::int32_t width, std::int32_t height);
+  void SetClientSize(std::int32_t width, std::int32_t height);
 
   TApplication& application_;
   HWND handle_ = nullptr;

@@ -4,27 +4,16 @@
 #include "clock_random.h"
 #include "form.h"
 #include "form1.h"
-
-// The main window's game, the one reference to it that the program keeps.
-melorin::TForm1* Form1 = nullptr;
-
-namespace {
-
-void RunGame(melorin::TApplication& application) {
-  melorin::TForm window(application);
-  melorin::ClockRandom random;
-  melorin::TForm1 game(window, random);
-  // The board is built, or its failure reported, before the window first shows.
-  application.CreateForm(game, Form1);
-  window.Show();
-  application.Run();
-}
-
-}  // namespace
+#include "start_game.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   melorin::TApplication application;
   // Only a system without a desktop refuses the main window: that too is reported, not fatal.
-  application.Guard([&application] { RunGame(application); });
+  application.Guard([&application] {
+    melorin::TForm window(application);
+    melorin::ClockRandom random;
+    melorin::TForm1 game(window, random);
+    melorin::StartGame(application, game, window);
+  });
   return 0;
 }

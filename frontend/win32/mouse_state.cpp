@@ -2,6 +2,25 @@
 
 namespace melorin {
 
+std::optional<Pressed> PressOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      return Pressed{TMouseButton::mbLeft, 0};
+    case WM_LBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbLeft, ssDouble};
+    case WM_RBUTTONDOWN:
+      return Pressed{TMouseButton::mbRight, 0};
+    case WM_RBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbRight, ssDouble};
+    case WM_MBUTTONDOWN:
+      return Pressed{TMouseButton::mbMiddle, 0};
+    case WM_MBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbMiddle, ssDouble};
+    default:
+      return std::nullopt;
+  }
+}
+
 TShiftState GameShift(WPARAM keys) {
   TShiftState shift = 0;
   if (keys & MK_SHIFT) shift |= ssShift;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "fake_form.h"
-#include "picture_path.h"
 
 namespace melorin::testing {
 namespace {
@@ -51,8 +50,8 @@ TEST(FormCreate, EveryCoverLiesOnItsShuffledFaceWithItsPairNumber) {
     EXPECT_EQ(cover.height, 50);
     EXPECT_TRUE(cover.handler) << "covers answer presses";
     EXPECT_FALSE(face.handler) << "faces never do";
-    EXPECT_EQ(cover.picture.image, PicturePath("def.bmp"));
-    EXPECT_EQ(face.picture.image, PicturePath(std::to_string(face.PairNumber) + ".bmp"));
+    EXPECT_EQ(cover.picture.image, "ravu/def.bmp");
+    EXPECT_EQ(face.picture.image, "ravu/" + std::to_string(face.PairNumber) + ".bmp");
   }
   EXPECT_EQ(CellOf(*board.form.Faces[1]), 35);
   EXPECT_EQ(CellOf(*board.form.Faces[36]), 0);
@@ -84,10 +83,9 @@ TEST(FormCreate, SetsTheOuterSizeFirstAndReadsEachFileOnceInOrder) {
 
   std::vector<std::string> expected = {"width 306", "height 325"};
   for (int n = 1; n <= 18; ++n) {
-    expected.insert(expected.end(),
-                    {"card", "load " + PicturePath(std::to_string(n) + ".bmp"), "card"});
+    expected.insert(expected.end(), {"card", "load ravu/" + std::to_string(n) + ".bmp", "card"});
   }
-  expected.push_back("load " + PicturePath("def.bmp"));
+  expected.push_back("load ravu/def.bmp");
   expected.insert(expected.end(), 36, "card");
   EXPECT_EQ(board.host.log, expected);
   EXPECT_EQ(board.random.seeds, 1);
@@ -102,7 +100,7 @@ TEST(FormCreate, ClearsTheTurnStateBeforeBuilding) {
   board.form.SecondOpen = &stray;
   board.form.PairsFound = 9;
   board.form.OpenCount = 41;
-  board.host.failingFiles = {PicturePath("1.bmp")};
+  board.host.failingFiles = {"ravu/1.bmp"};
 
   EXPECT_THROW(board.form.FormCreate(), LoadFailure);
   EXPECT_EQ(board.form.FirstOpen, nullptr);
@@ -127,7 +125,7 @@ TEST_P(FormCreateFailure, LeavesWhatWasBuiltAndStops) {
   const FailureCase& c = GetParam();
   Board board;
   board.random.script = {0, 1};  // the shuffle, if it runs, swaps faces 1 and 2
-  board.host.failingFiles = {PicturePath(c.file)};
+  board.host.failingFiles = {"ravu/" + std::string(c.file)};
 
   EXPECT_THROW(board.form.FormCreate(), LoadFailure);
 
@@ -151,7 +149,7 @@ TEST_P(FormCreateFailure, LeavesWhatWasBuiltAndStops) {
     EXPECT_EQ(CellOf(*board.form.Faces[2]), 0);
   }
   const std::string lastRead = board.host.log.back();
-  EXPECT_EQ(lastRead, "load " + PicturePath(c.file));
+  EXPECT_EQ(lastRead, "load ravu/" + std::string(c.file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FormCreateFailure,

@@ -11,8 +11,8 @@
 namespace melorin::testing {
 
 void GameWindow::Start() {
-  static_cast<TApplication*>(QApplication::instance())->CreateForm(game, reference);
-  window.show();
+  static_cast<TApplication*>(QApplication::instance())->CreateForm(game);
+  window.Show();
   if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "the window never showed";
 }
 

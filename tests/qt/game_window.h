@@ -34,7 +34,6 @@ class GameWindow {
   TForm window;
   ClockRandom random;
   TForm1 game{window, random};
-  TForm1* reference = nullptr;
 };
 
 // The middle of a card's cell.

@@ -7,8 +7,10 @@
 
 #include "box_closer.h"
 #include "broken_starts.h"
+#include "exception.h"
 #include "game_window.h"
 #include "picture_files.h"
+#include "system_words_win32.h"
 #include "wide_text.h"
 
 namespace melorin::testing {
@@ -27,13 +29,16 @@ std::wstring ProgramTitle() {
   return std::filesystem::path(path).stem().wstring();
 }
 
-// The error box's text in Wine's words, %1 standing for the working directory.
+// The system's reason for a code as the error box ends with it.
+std::wstring Reason(DWORD code) { return system::Utf8ToWide(SystemReason(code)) + L"."; }
+
+// The error box's text in the running system's words, %1 standing for the working directory.
 std::wstring MessageOf(BrokenStart fault) {
   switch (fault) {
     case BrokenStart::kNoRavuFolder:
-      return L"Cannot open file \"%1\\ravu\\1.bmp\". Path not found.";
+      return L"Cannot open file \"%1\\ravu\\1.bmp\". " + Reason(ERROR_PATH_NOT_FOUND);
     case BrokenStart::kNoCoverFile:
-      return L"Cannot open file \"%1\\ravu\\def.bmp\". File not found.";
+      return L"Cannot open file \"%1\\ravu\\def.bmp\". " + Reason(ERROR_FILE_NOT_FOUND);
     case BrokenStart::kShortFaceFile:
       return L"Stream read error.";
     case BrokenStart::kCoverNotABitmap:
@@ -42,8 +47,8 @@ std::wstring MessageOf(BrokenStart fault) {
   return {};
 }
 
-// A failing set-up shows one error box before the window appears, in Wine's words; then the
-// window opens with what was built and no press changes anything.
+// A failing set-up shows one error box before the window appears; then the window opens with
+// what was built and no press changes anything.
 TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses) {
   for (const BrokenStartCase& c : kBrokenStarts) {
     SCOPED_TRACE(c.name);
@@ -70,10 +75,10 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
 
     EXPECT_TRUE(IsWindowVisible(game.Handle()));
     EXPECT_TRUE(IsWindowEnabled(game.Handle()));
-    RECT outer;
-    GetWindowRect(game.Handle(), &outer);
-    EXPECT_EQ(outer.right - outer.left, 306);
-    EXPECT_EQ(outer.bottom - outer.top, 325);
+    RECT client;
+    GetClientRect(game.Handle(), &client);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 300);
     EXPECT_EQ(game.window.Controls().Controls().size(), c.cards);
     EXPECT_EQ(game.game.Covers[1], nullptr);
     for (int y = 25; y < 300; y += 50) {

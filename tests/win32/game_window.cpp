@@ -33,7 +33,7 @@ ButtonMessages MessagesOf(int button) {
 }  // namespace
 
 void GameWindow::Start() {
-  application.CreateForm(game, reference);
+  application.CreateForm(game);
   window.Show();
 }
 

@@ -51,7 +51,6 @@ class GameWindow {
   TForm window{application};
   ClockRandom random;
   TForm1 game{window, random};
-  TForm1* reference = nullptr;
 };
 
 // The middle of a card's cell.

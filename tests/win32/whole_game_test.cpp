@@ -52,7 +52,7 @@ TEST_P(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
   ASSERT_EQ(closer.Seen().size(), 1u);
   const SeenBox& box = closer.Seen()[0];
   EXPECT_EQ(box.caption, L"Information");
-  EXPECT_EQ(box.text, Utf8ToWide(WinMessage(36)));
+  EXPECT_EQ(box.text, system::Utf8ToWide(WinMessage(36)));
   EXPECT_TRUE(box.textFits) << "the end of the text is cut off";
   EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_INFORMATION));
   EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});

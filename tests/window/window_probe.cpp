@@ -16,7 +16,7 @@ namespace {
 
 std::string Quoted(const std::wstring& text) {
   std::string out = "\"";
-  for (const char c : melorin::WideToUtf8(text)) {
+  for (const char c : melorin::system::WideToUtf8(text)) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';

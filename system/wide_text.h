@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace melorin {
+namespace melorin::system {
 
 std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
 
-}  // namespace melorin
+}  // namespace melorin::system

@@ -2,7 +2,7 @@
 
 #include "wide_text.h"
 
-namespace melorin {
+namespace melorin::system {
 
 std::wstring Utf8ToWide(const std::string& text) {
   if (text.empty()) return {};
@@ -23,4 +23,4 @@ std::string WideToUtf8(const std::wstring& text) {
   return narrow;
 }
 
-}  // namespace melorin
+}  // namespace melorin::system

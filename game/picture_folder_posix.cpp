@@ -1,7 +1,0 @@
-#include "picture_folder.h"
-
-namespace melorin {
-
-const char* const kPictureFolder = "ravu/";
-
-}  // namespace melorin
