@@ -1,0 +1,8 @@
+# GoogleTest built from Debian's sources with the build's own compiler, for the cross builds:
+# Debian's compiled GoogleTest is for Linux only. The cross-built tests run single-threaded, so
+# GoogleTest keeps no threads of its own either.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(MELORIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+add_subdirectory(${MELORIN_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
