@@ -222,8 +222,10 @@ def check_plain_window(x, checks, client):
     """A window without cards: only its background colour, and a press changes nothing."""
 
     def plain():
+        # Until its first paint the window shows what the X server leaves in a window without
+        # a background, black, which no system's button face is.
         colours = capture(x, client).colours()
-        return len(colours) == 1 and colours
+        return len(colours) == 1 and colours != {b"\x00\x00\x00"} and colours
 
     background = wait_until(plain, 10, "a window of one colour")
     checks.ok("it shows only its background colour %s" % bytes(next(iter(background))).hex())
