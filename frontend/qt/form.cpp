@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include "frame_decoration.h"
 #include "image_view.h"
 #include "message_box.h"
 #include "mouse_state.h"
@@ -38,22 +39,33 @@ TForm::TForm()
                            Qt::WindowCloseButtonHint) {
   setWindowTitle(QString::fromUtf8(window::kCaption));
   setWindowIcon(FlowerIcon());
+  FrameOnWayland(*this);
   setBackgroundRole(QPalette::Button);
   // Every paint fills its whole rectangle, background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(window::kClientWidth, window::kClientHeight);
+  SetClientWidth(window::kClientWidth);
+  SetClientHeight(window::kClientHeight);
   // A top-level window's position is that of its outer, framed corner.
   move(window::kLeft, window::kTop);
 }
 
-void TForm::SetClientWidth(std::int32_t width) { setFixedWidth(width); }
+// The client area is the board; a frame of the window's own lies in its margins, around it.
+void TForm::SetClientWidth(std::int32_t width) {
+  const QMargins frame = contentsMargins();
+  setFixedWidth(frame.left() + width + frame.right());
+}
 
-void TForm::SetClientHeight(std::int32_t height) { setFixedHeight(height); }
+void TForm::SetClientHeight(std::int32_t height) {
+  const QMargins frame = contentsMargins();
+  setFixedHeight(frame.top() + height + frame.bottom());
+}
+
+QPoint TForm::ClientOrigin() const { return contentsRect().topLeft(); }
 
 void TForm::Show() { show(); }
 
 void TForm::Invalidate(const TRect& rect) {
-  update(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
+  update(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()).translated(ClientOrigin()));
 }
 
 void TForm::ShowInformationBox(const std::string& text) {
@@ -63,8 +75,10 @@ void TForm::ShowInformationBox(const std::string& text) {
 
 void TForm::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.translate(ClientOrigin());
   PainterCanvas canvas(painter, palette().color(backgroundRole()));
-  for (const QRect& rect : event->region()) {
+  const QRegion client = event->region().intersected(contentsRect()).translated(-ClientOrigin());
+  for (const QRect& rect : client) {
     Controls().Paint(canvas, Bounds(rect.x(), rect.y(), rect.width(), rect.height()));
   }
 }
@@ -83,7 +97,7 @@ void TForm::mouseReleaseEvent(QMouseEvent* event) {
 void TForm::Press(QMouseEvent* event, TShiftState extra) {
   const std::optional<TMouseButton> button = GameButton(event->button());
   if (!button) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = event->position().toPoint() - ClientOrigin();
   Controls().MouseDown(*button, GameShift(*event) | extra, at.x(), at.y());
 }
 

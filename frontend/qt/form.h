@@ -31,6 +31,8 @@ class TForm final : public QWidget, public TFormBase {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Where the client area, which the board's coordinates start from, lies in the widget.
+  QPoint ClientOrigin() const;
   void Press(QMouseEvent* event, TShiftState extra);
 };
 

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "frame_decoration.h"
+
 namespace melorin {
 
 namespace {
@@ -34,6 +36,8 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& title, const QString&
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
+  // After the modality, which gives the box a dialog's flags anew.
+  FrameOnWayland(box);
   box.exec();
 }
 
