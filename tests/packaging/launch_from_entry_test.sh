@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the installed program the way a desktop menu does, running the entry's Exec in the
 # entry's Path, and checks that its board window opens with every card face down: the card back
-# read from the installed pictures drawn in all 36 cells, and no error box beside it.
+# read from the installed pictures drawn in all 36 cells, and no error box beside it; and that a
+# dock can tie the window to the entry: the class in its WM_CLASS is the entry's StartupWMClass.
 # Run under an X server (xvfb-run). Usage: launch_from_entry_test.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -34,6 +35,13 @@ for ((tick = 0; tick < wait_seconds * 5; tick++)); do
   sleep 0.2
 done
 [ -n "$window" ] || { cat "$work/program.log" >&2; fail "no board window within ${wait_seconds}s"; }
+
+# WM_CLASS holds two strings, the instance and the class; docks match the class.
+wm_class=$(xprop -id "$window" -notype WM_CLASS | sed -n 's/^WM_CLASS = "[^"]*", "\([^"]*\)"$/\1/p')
+startup_class=$(desktop_key "$entry" StartupWMClass)
+[ -n "$startup_class" ] || fail "the desktop entry names no StartupWMClass"
+[ "$wm_class" = "$startup_class" ] ||
+  fail "the window's class is '$wm_class', the entry's StartupWMClass '$startup_class'"
 
 others=$(xdotool search --all --onlyvisible --pid "$pid" --name '.*' | grep -vx "$window" || true)
 [ -z "$others" ] || fail "other windows are open beside the board: $(for w in $others; do
