@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "decode_result.h"
 #include "exception.h"
@@ -23,7 +24,7 @@ struct BrokenFile {
   const char* name;
   std::function<Bytes()> make;
   const char* errorClass;
-  const char* message;
+  std::string message;
 };
 
 // A good 2 x 2 picture of the given kind, to be broken by each row.
@@ -204,7 +205,7 @@ const BrokenFile kBrokenFiles[] = {
          l.pixelData.assign(RowStride(70000, 1), 0);
        });
      },
-     kOs, kNoMemoryText},
+     kOs, NoMemoryText()},
     {"HeightPastTheSideLimit",
      [] {
        return With(Good(kInfo, 1), [](Layout& l) {
@@ -213,19 +214,19 @@ const BrokenFile kBrokenFiles[] = {
          l.pixelData.assign(4 * 70000, 0);
        });
      },
-     kOs, kNoMemoryText},
+     kOs, NoMemoryText()},
 
     // RLE streams
     {"RleClaimsHugeSize",
      [] {
        return Built(Rle8(60000, 60000, {0, 1}));
      },
-     kOs, kNoMemoryText},
+     kOs, NoMemoryText()},
     {"RlePastThePixelBudget",
      [] {
        return Built(Rle8(8193, 8192, {0, 1}));
      },
-     kOs, kNoMemoryText},
+     kOs, NoMemoryText()},
     {"RleEndsWithoutEndOfBitmap",
      [] {
        return Built(Rle8(2, 1, {2, 1}));
@@ -290,7 +291,7 @@ TEST(PixelBudget, ACallersBudgetBoundsThePictureLikeTheDefaultOne) {
       ADD_FAILURE() << "decoded past a budget of " << budget.maxPixels << " pixels, "
                     << budget.maxSide << " a side";
     } catch (const EOSError& e) {
-      EXPECT_EQ(e.Message(), kNoMemoryText);
+      EXPECT_EQ(e.Message(), NoMemoryText());
     }
   }
   const bmp::Image image = bmp::Decode(threeByTwo.data(), threeByTwo.size(), {6, 3});

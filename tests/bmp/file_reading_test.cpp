@@ -63,13 +63,17 @@ TEST_F(FileReading, WholeFileIsReadAndDecodedAsInMemory) {
 }
 
 TEST_F(FileReading, FilePastTheReadLimitIsRefusedWithoutReadingIt) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "emscripten's truncate cannot make a file past 2 GiB; "
+                  "file_reading_web_test.cpp refuses an answer of that size";
+#endif
   // Sparse where the file system allows, so it takes no room: a reader that allocated its size
   // would take 3 GiB.
   WriteFile("huge.bmp", Picture(4));
   std::filesystem::resize_file("huge.bmp", std::uintmax_t{3} << 30);
   const DecodeResult result = DecodePath("huge.bmp");
   EXPECT_EQ(result.errorClass, "EOSError");
-  EXPECT_EQ(result.message, kNoMemoryText);
+  EXPECT_EQ(result.message, NoMemoryText());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Reading picture files on Windows: the open failures with GetFullPathNameW's path and
 // FormatMessageW's reason, the sharing that keeps writers out, and the file closed whatever
-// happens. The reasons are Wine's words, the system the tests run on; Windows words them
-// differently (see each case).
+// happens. The reasons expected are the running system's own; under Wine, Wine's words are
+// known and pinned too.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,6 +10,7 @@
 
 #include "decode_result.h"
 #include "scratch_folder.h"
+#include "system_words_win32.h"
 
 namespace melorin::bmptest {
 namespace {
@@ -90,12 +91,31 @@ bool NobodyHoldsIt(const std::string& name) {
   return true;
 }
 
+// The words of the system codes the reader's messages end with, as Wine gives them; English
+// Windows words each as in its comment, and other languages in their own words.
+TEST(SystemWords, AreWinesOwnUnderWine) {
+  if (!testing::UnderWine()) GTEST_SKIP() << "Windows words these codes its own way";
+  const struct {
+    DWORD code;
+    const char* words;
+  } known[] = {
+      {ERROR_FILE_NOT_FOUND, "File not found"},  // "The system cannot find the file specified."
+      {ERROR_PATH_NOT_FOUND, "Path not found"},  // "The system cannot find the path specified."
+      {ERROR_ACCESS_DENIED, "Access denied"},    // "Access is denied."
+      // "Not enough memory resources are available to process this command."
+      {ERROR_NOT_ENOUGH_MEMORY, "Not enough memory"},
+      // "The process cannot access the file because it is being used by another process."
+      {ERROR_SHARING_VIOLATION, "Sharing violation"},
+  };
+  for (const auto& c : known) EXPECT_EQ(testing::SystemReason(c.code), c.words) << c.code;
+}
+
 struct OpenFailure {
   const char* name;
   const char* folder;    // made before reading, or empty
   const char* path;      // as the game builds it
   const char* fullPath;  // relative to the scratch folder, as GetFullPathNameW gives it
-  const char* reason;    // Wine's words; Windows' in the comment
+  DWORD code;            // the system's reason
 };
 
 class OpenFailures : public ScratchFolder, public ::testing::WithParamInterface<OpenFailure> {};
@@ -105,50 +125,69 @@ TEST_P(OpenFailures, NameTheFullPathAndTheSystemsReason) {
   if (*c.folder != '\0') std::filesystem::create_directories(c.folder);
   const DecodeResult result = DecodePath(c.path);
   EXPECT_EQ(result.errorClass, "EFOpenError");
-  EXPECT_EQ(result.message, "Cannot open file \"" + Full(c.fullPath) + "\". " + c.reason);
+  EXPECT_EQ(result.message,
+            "Cannot open file \"" + Full(c.fullPath) + "\". " + testing::SystemReason(c.code));
+  EXPECT_EQ(result.message.find('/'), std::string::npos) << "a path as the game built it";
 }
 
+// The game names its pictures with forward slashes on every system; the message names them as
+// GetFullPathNameW spells them, with backslashes.
 INSTANTIATE_TEST_SUITE_P(
-    Wine, OpenFailures,
+    Reasons, OpenFailures,
     ::testing::Values(
-        // ERROR_PATH_NOT_FOUND: "The system cannot find the path specified."
-        OpenFailure{"MissingFolder", "", "ravu\\1.bmp", "ravu\\1.bmp", "Path not found"},
-        // ERROR_FILE_NOT_FOUND: "The system cannot find the file specified."
-        OpenFailure{"MissingFile", "ravu", "ravu\\1.bmp", "ravu\\1.bmp", "File not found"},
-        // ERROR_ACCESS_DENIED: "Access is denied."
+        OpenFailure{"MissingFolder", "", "ravu\\1.bmp", "ravu\\1.bmp", ERROR_PATH_NOT_FOUND},
+        OpenFailure{"MissingFolderNamedWithAForwardSlash", "", "ravu/1.bmp", "ravu\\1.bmp",
+                    ERROR_PATH_NOT_FOUND},
+        OpenFailure{"MissingFile", "ravu", "ravu\\1.bmp", "ravu\\1.bmp", ERROR_FILE_NOT_FOUND},
+        OpenFailure{"MissingFileNamedWithAForwardSlash", "ravu", "ravu/def.bmp", "ravu\\def.bmp",
+                    ERROR_FILE_NOT_FOUND},
         OpenFailure{"FolderNamedLikeTheFile", "ravu\\def.bmp", "ravu\\def.bmp", "ravu\\def.bmp",
-                    "Access denied"},
+                    ERROR_ACCESS_DENIED},
         OpenFailure{"SlashesAndDotDotAreResolved", "ravu", "ravu/../def.bmp", "def.bmp",
-                    "File not found"}),
+                    ERROR_FILE_NOT_FOUND}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FileReadingOnWindows, BackslashPathAsTheGameBuildsItIsRead) {
+TEST_F(FileReadingOnWindows, PathWithEitherSeparatorIsRead) {
   std::filesystem::create_directory("ravu");
   WriteFile("ravu/1.bmp", Picture(3));
-  const DecodeResult result = DecodePath("ravu\\1.bmp");
-  EXPECT_EQ(result.errorClass, "") << result.message;
-  EXPECT_EQ(result.image.width, 3);
+  for (const char* path : {"ravu/1.bmp", "ravu\\1.bmp"}) {
+    const DecodeResult result = DecodePath(path);
+    EXPECT_EQ(result.errorClass, "") << path << ": " << result.message;
+    EXPECT_EQ(result.image.width, 3) << path;
+  }
 }
 
-TEST_F(FileReadingOnWindows, FileAnotherProcessHoldsOpenForWritingCannotBeOpened) {
+struct Holding {
+  const char* name;
+  const wchar_t* mode;  // hold_open's
+  bool readable;
+};
+
+class HeldFiles : public ScratchFolder, public ::testing::WithParamInterface<Holding> {};
+
+// Other processes may read a file the game reads, but not write it: a file another process
+// holds open for writing, or holds with no sharing at all, is a sharing violation.
+TEST_P(HeldFiles, CanBeReadOnlyWhileNoOtherProcessMayWriteIt) {
+  const Holding& c = GetParam();
   WriteFile("ravu.bmp", Picture(4));
-  const HeldFile writer(L"write", std::filesystem::path(Full("ravu.bmp")).wstring());
-  ASSERT_EQ(writer.Answer(), "open\r\n");
+  const HeldFile holder(c.mode, std::filesystem::path(Full("ravu.bmp")).wstring());
+  ASSERT_EQ(holder.Answer(), "open\r\n");
   const DecodeResult result = DecodePath("ravu.bmp");
-  EXPECT_EQ(result.errorClass, "EFOpenError");
-  // ERROR_SHARING_VIOLATION: "The process cannot access the file because it is being used by
-  // another process."
-  EXPECT_EQ(result.message, "Cannot open file \"" + Full("ravu.bmp") + "\". Sharing violation");
+  if (c.readable) {
+    EXPECT_EQ(result.errorClass, "") << result.message;
+    EXPECT_EQ(result.image.width, 4);
+  } else {
+    EXPECT_EQ(result.errorClass, "EFOpenError");
+    EXPECT_EQ(result.message, "Cannot open file \"" + Full("ravu.bmp") + "\". " +
+                                  testing::SystemReason(ERROR_SHARING_VIOLATION));
+  }
 }
 
-TEST_F(FileReadingOnWindows, FileAnotherProcessIsReadingCanBeRead) {
-  WriteFile("ravu.bmp", Picture(4));
-  const HeldFile reader(L"read", std::filesystem::path(Full("ravu.bmp")).wstring());
-  ASSERT_EQ(reader.Answer(), "open\r\n");
-  const DecodeResult result = DecodePath("ravu.bmp");
-  EXPECT_EQ(result.errorClass, "") << result.message;
-  EXPECT_EQ(result.image.width, 4);
-}
+INSTANTIATE_TEST_SUITE_P(ByAnotherProcess, HeldFiles,
+                         ::testing::Values(Holding{"OpenForReading", L"read", true},
+                                           Holding{"OpenForWriting", L"write", false},
+                                           Holding{"OpenWithNoSharing", L"alone", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileReadingOnWindows, FileIsClosedAfterSuccessAndAfterEveryKindOfFailure) {
   for (const std::string& name : WriteFilePerOutcome()) {

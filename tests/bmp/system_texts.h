@@ -3,9 +3,11 @@
 // The system's words in the reader's messages, as the tests' system gives them: one source file
 // per system.
 
+#include <string>
+
 namespace melorin::bmptest {
 
 // The EOSError of memory the system will not give.
-extern const char* const kNoMemoryText;
+std::string NoMemoryText();
 
 }  // namespace melorin::bmptest

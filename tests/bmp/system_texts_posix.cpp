@@ -2,6 +2,6 @@
 
 namespace melorin::bmptest {
 
-const char* const kNoMemoryText = "System Error.  Code: 12.\nCannot allocate memory";
+std::string NoMemoryText() { return "System Error.  Code: 12.\nCannot allocate memory"; }
 
 }  // namespace melorin::bmptest

@@ -1,9 +1,10 @@
 #include "system_texts.h"
+#include "system_words_win32.h"
 
 namespace melorin::bmptest {
 
-// ERROR_NOT_ENOUGH_MEMORY as Wine words it; Windows says "Not enough memory resources are
-// available to process this command".
-const char* const kNoMemoryText = "System Error.  Code: 8.\r\nNot enough memory";
+std::string NoMemoryText() {
+  return "System Error.  Code: 8.\r\n" + testing::SystemReason(ERROR_NOT_ENOUGH_MEMORY);
+}
 
 }  // namespace melorin::bmptest

@@ -112,9 +112,18 @@ TEST(WindowTest, CarriesTheFlowerIconBigAndSmall) {
   }
 }
 
-// Started normally, the window shows at its corner with the game's outer size, and the
-// client area is what the frame leaves: 300 x 300 with the frame the game was made for.
-TEST(WindowTest, OpensAtItsCornerWithTheGamesOuterSize) {
+// The outer size that leaves a client area of this size inside the window's frame, as thick as
+// the running system draws it.
+SIZE OuterSizeFor(SIZE client) {
+  RECT outer{0, 0, client.cx, client.cy};
+  AdjustWindowRectEx(&outer, TForm::kStyle, FALSE, TForm::kExStyle);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// Started normally, the window shows at its corner with the board's client area of 300 x 300,
+// whatever frame the system draws; with the 3-pixel frame and the 19-pixel title bar the game
+// was made for, its outer size is 306 x 325.
+TEST(WindowTest, OpensAtItsCornerWithTheBoardsClientArea) {
   PictureFiles files;
   files.WriteBoard();
   GameWindow game;
@@ -125,36 +134,46 @@ TEST(WindowTest, OpensAtItsCornerWithTheGamesOuterSize) {
   const RECT outer = OuterRect(window);
   EXPECT_EQ(outer.left, 192);
   EXPECT_EQ(outer.top, 107);
-  EXPECT_EQ(outer.right - outer.left, 306);
-  EXPECT_EQ(outer.bottom - outer.top, 325);
-
-  RECT frame{0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, TForm::kStyle, FALSE, TForm::kExStyle);
   const SIZE client = ClientSize(window);
-  EXPECT_EQ(client.cx, 306 - (frame.right - frame.left));
-  EXPECT_EQ(client.cy, 325 - (frame.bottom - frame.top));
-  if (frame.right - frame.left == 6 && frame.bottom - frame.top == 25) {
-    EXPECT_EQ(client.cx, 300);
-    EXPECT_EQ(client.cy, 300);
+  EXPECT_EQ(client.cx, 300);
+  EXPECT_EQ(client.cy, 300);
+  const SIZE expected = OuterSizeFor({300, 300});
+  EXPECT_EQ(outer.right - outer.left, expected.cx);
+  EXPECT_EQ(outer.bottom - outer.top, expected.cy);
+  if (GetSystemMetrics(SM_CXDLGFRAME) == 3 && GetSystemMetrics(SM_CYCAPTION) == 19) {
+    EXPECT_EQ(outer.right - outer.left, 306);
+    EXPECT_EQ(outer.bottom - outer.top, 325);
   }
   // The 72 cards are graphic controls of the window, not windows of their own.
   EXPECT_EQ(game.window.Controls().Controls().size(), 72u);
   EXPECT_EQ(GetWindow(window, GW_CHILD), nullptr);
 }
 
-TEST(WindowTest, SetsTheOuterSizeWhereverItIs) {
-  const struct { int width, height; } cases[] = {{306, 325}, {406, 225}, {350, 400}};
+// An outer width or height, made for the 3-pixel frame and the 19-pixel title bar, sets the
+// client width or height it leaves there; the window keeps its corner and its other side.
+TEST(WindowTest, TurnsEachOuterSizeIntoTheClientSizeItLeavesWhereverItIs) {
+  const struct {
+    int width, height;
+    SIZE client;
+  } cases[] = {{306, 325, {300, 300}}, {406, 225, {400, 200}}, {350, 400, {344, 375}}};
   TApplication application;
   TForm form(application);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const SIZE before = ClientSize(form.Handle());
     form.SetWidth(c.width);
+    EXPECT_EQ(ClientSize(form.Handle()).cx, c.client.cx);
+    EXPECT_EQ(ClientSize(form.Handle()).cy, before.cy);
     form.SetHeight(c.height);
+    const SIZE client = ClientSize(form.Handle());
+    EXPECT_EQ(client.cx, c.client.cx);
+    EXPECT_EQ(client.cy, c.client.cy);
     const RECT outer = OuterRect(form.Handle());
     EXPECT_EQ(outer.left, 192);
     EXPECT_EQ(outer.top, 107);
-    EXPECT_EQ(outer.right - outer.left, c.width);
-    EXPECT_EQ(outer.bottom - outer.top, c.height);
+    const SIZE expected = OuterSizeFor(c.client);
+    EXPECT_EQ(outer.right - outer.left, expected.cx);
+    EXPECT_EQ(outer.bottom - outer.top, expected.cy);
   }
 }
 
