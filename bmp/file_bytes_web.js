@@ -1,11 +1,12 @@
 // What reading a file takes from the page on the web: Module.melorinFetched, the answers to the
 // picture requests the page made before the game started, by path (fetch_pictures.js). An
-// answer is { status: 0, bytes }, { status: <HTTP status> } or { status: -1 } for no response.
+// answer is { status: 0, size, bytes }, { status: <HTTP status> } or { status: -1 } for no
+// response.
 mergeInto(LibraryManager.library, {
   melorin_fetched_file: function (path, size) {
     var answer = Module['melorinFetched'].get(UTF8ToString(path));
     if (!answer) return -1;
-    if (answer.status === 0) HEAPF64[size >> 3] = answer.bytes.length;
+    if (answer.status === 0) HEAPF64[size >> 3] = answer.size;
     return answer.status;
   },
 

@@ -19,7 +19,11 @@ std::string FullPath(const std::string& path) {
 }
 
 EFOpenError OpenError(const std::string& path, int code) {
-  return EFOpenError("Cannot open file \"" + FullPath(path) + "\". " + SystemErrorText(code));
+  return OpenError(path, SystemErrorText(code));
+}
+
+EFOpenError OpenError(const std::string& path, const std::string& reason) {
+  return EFOpenError("Cannot open file \"" + FullPath(path) + "\". " + reason);
 }
 
 EOSError SystemError(int code) {

@@ -34,6 +34,8 @@ MELORIN_EXCEPTION_CLASS(EOSError);
 
 // "Cannot open file "<FullPath(path)>". <SystemErrorText(code)>"
 EFOpenError OpenError(const std::string& path, int code);
+// "Cannot open file "<FullPath(path)>". <reason>", for a system whose reasons are no codes.
+EFOpenError OpenError(const std::string& path, const std::string& reason);
 // "System Error.  Code: <n>." the system's line break, then SystemErrorText(n).
 EOSError SystemError(int code);
 // SystemError with the system's code for memory it cannot give (ENOMEM, ERROR_NOT_ENOUGH_MEMORY).

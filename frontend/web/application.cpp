@@ -1,0 +1,14 @@
+#include "application.h"
+
+#include "message_box.h"
+#include "page.h"
+
+namespace melorin {
+
+void TApplication::Run() { melorin_start_pointer(); }
+
+void TApplication::ShowErrorBox(const std::string& text) {
+  ShowMessageBox(BoxKind::kError, kTitle, text);
+}
+
+}  // namespace melorin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "application_base.h"
+
+namespace melorin {
+
+// The application object on a page. The browser's own loop dispatches the events: the page
+// hands each to the window inside Guard (main.cpp), so an exception that escapes its handling
+// is shown in the error box and goes no further.
+class TApplication final : public TApplicationBase {
+ public:
+  // The program's title, the error box's caption, as the program file's name gives it on the
+  // desktop.
+  static constexpr const char* kTitle = "melorin";
+
+  // Lets the page's events through; the browser's loop runs them from here on.
+  void Run() override;
+
+ protected:
+  void ShowErrorBox(const std::string& text) override;
+};
+
+}  // namespace melorin

@@ -1,0 +1,35 @@
+// The nineteen picture files, all requested at once while the module loads. The game starts once
+// every request has ended; its reader then takes each file's answer in its own order
+// (file_bytes_web.js), so the first failure it meets is the one reported.
+Module['melorinFetched'] = (function () {
+  var paths = [];
+  for (var pair = 1; pair <= 18; ++pair) paths.push('ravu/' + pair + '.bmp');
+  paths.push('ravu/def.bmp');
+
+  var answers = new Map();
+  function request(path) {
+    return fetch(new URL(path, document.baseURI).href)
+      .then(function (response) {
+        if (!response.ok) return { status: response.status };
+        return response.arrayBuffer().then(function (body) {
+          return { status: 0, size: body.byteLength, bytes: new Uint8Array(body) };
+        });
+      })
+      // No response at all, or a body cut off on its way.
+      .catch(function () {
+        return { status: -1 };
+      })
+      .then(function (answer) {
+        answers.set(path, answer);
+      });
+  }
+  var fetched = Promise.all(paths.map(request));
+
+  Module['preRun'] = [function () {
+    addRunDependency('melorin-pictures');
+    fetched.then(function () {
+      removeRunDependency('melorin-pictures');
+    });
+  }];
+  return answers;
+})();

@@ -1,0 +1,48 @@
+// The page's message boxes: one modal <dialog id="box">, its caption, icon and text filled in for
+// each message. OK, Enter, Escape and the title's close button all close it alike; the game's
+// code waits meanwhile (page_library.js) and goes on once it has closed.
+Module['melorinBox'] = (function () {
+  var box = document.getElementById('box');
+  var caption = box.querySelector('.box-caption');
+  var text = box.querySelector('.box-text');
+  var ok = box.querySelector('.box-ok');
+  var closed = null;
+
+  function close() {
+    if (box.open) box.close();
+  }
+  ok.addEventListener('click', close);
+  box.querySelector('.box-close').addEventListener('click', close);
+  box.addEventListener('keydown', function (event) {
+    if (event.key === 'Enter' || event.key === 'Escape') {
+      event.preventDefault();
+      close();
+    }
+  });
+  // The browser's own ways out (Escape where the keys above did not see it, a phone's back
+  // gesture) end in the same close.
+  box.addEventListener('cancel', function (event) {
+    event.preventDefault();
+    close();
+  });
+  box.addEventListener('close', function () {
+    var then = closed;
+    closed = null;
+    if (then) then();
+  });
+
+  return {
+    // Shows the box and calls then once it has closed.
+    show: function (kind, title, message, then) {
+      box.dataset.kind = kind;
+      caption.textContent = title;
+      text.textContent = message;
+      closed = then;
+      box.showModal();
+      ok.focus();
+    },
+    isOpen: function () {
+      return box.open;
+    },
+  };
+})();

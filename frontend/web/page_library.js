@@ -1,0 +1,44 @@
+// What the game's window (form.cpp, application.cpp) asks of the page.
+mergeInto(LibraryManager.library, {
+  melorin_set_board_size: function (width, height) {
+    var board = document.getElementById('board');
+    board.width = width;
+    board.height = height;
+  },
+
+  melorin_show_board: function () {
+    document.getElementById('board').hidden = false;
+  },
+
+  // Puts the rectangle (x, y, w, h) of the width x height RGBA pixels at pixels onto the board.
+  // The ImageData only views the module's memory, so nothing else is copied.
+  melorin_put_board: function (pixels, width, height, x, y, w, h) {
+    var board = document.getElementById('board');
+    var view = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    board.getContext('2d').putImageData(new ImageData(view, width, height), 0, 0, x, y, w, h);
+  },
+
+  // The board is painted once the handling of the present event is done, before the browser
+  // draws its next frame.
+  melorin_request_paint: function () {
+    if (Module['melorinPaintPending']) return;
+    Module['melorinPaintPending'] = true;
+    Promise.resolve().then(function () {
+      Module['melorinPaintPending'] = false;
+      Module['_melorin_paint']();
+    });
+  },
+
+  // Shows the box and returns once it has closed: the calling code sleeps meanwhile (Asyncify).
+  melorin_show_box: function (kind, caption, text) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['melorinBox'].show(UTF8ToString(kind), UTF8ToString(caption), UTF8ToString(text),
+                                wakeUp);
+    });
+  },
+
+  melorin_start_pointer: function () {
+    Module['melorinPointer'].start();
+    document.body.dataset.started = 'true';
+  },
+});
