@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
   debootstrap  # the packager's build on a clean root: tools/packager_build.sh
+  emscripten node-acorn  # the browser build: cmake --preset web
 )
 
 missing=()
