@@ -3,19 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "board_state.h"
 #include "fake_form.h"
 
 namespace melorin::testing {
 namespace {
 
 using Board = FakeBoard;
-
-int IndexOf(const CardArray& cards, const CardControl* card) {
-  for (int i = 1; i <= CardArray::kCount; ++i) {
-    if (cards[i] == card) return i;
-  }
-  return 0;
-}
 
 TEST(FormCreate, FacesLieInTheInitialLayoutWhenTheShuffleStarts) {
   Board board;
@@ -40,9 +34,6 @@ TEST(FormCreate, EveryCoverLiesOnItsShuffledFaceWithItsPairNumber) {
   for (int k = 1; k <= 36; ++k) {
     const auto& face = static_cast<const FakeCard&>(*board.form.Faces[k]);
     const auto& cover = static_cast<const FakeCard&>(*board.form.Covers[k]);
-    EXPECT_EQ(cover.left, face.left) << k;
-    EXPECT_EQ(cover.top, face.top) << k;
-    EXPECT_EQ(cover.PairNumber, face.PairNumber) << k;
     EXPECT_TRUE(cover.visible && face.visible) << k;
     EXPECT_EQ(face.width, 50);
     EXPECT_EQ(face.height, 50);
@@ -53,6 +44,7 @@ TEST(FormCreate, EveryCoverLiesOnItsShuffledFaceWithItsPairNumber) {
     EXPECT_EQ(cover.picture.image, "ravu/def.bmp");
     EXPECT_EQ(face.picture.image, "ravu/" + std::to_string(face.PairNumber) + ".bmp");
   }
+  EXPECT_TRUE(EveryCoverOnItsFace(board.form));
   EXPECT_EQ(CellOf(*board.form.Faces[1]), 35);
   EXPECT_EQ(CellOf(*board.form.Faces[36]), 0);
 }
@@ -64,7 +56,7 @@ TEST(FormCreate, PlacesFacesPairByPairThenCoversInCardOrder) {
   ASSERT_EQ(board.host.cards.size(), 72u);
   std::vector<int> faceOrder;
   for (int slot = 0; slot < 36; ++slot) {
-    faceOrder.push_back(IndexOf(board.form.Faces, board.host.cards[slot].get()));
+    faceOrder.push_back(CardIndex(board.form.Faces, board.host.cards[slot].get()));
   }
   std::vector<int> expected;
   for (int n = 1; n <= 18; ++n) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board_state.h"
 #include "fake_form.h"
 
 namespace melorin::testing {
@@ -27,27 +28,24 @@ const char* BrokenInvariant(const TForm1& form) {
   }
   if (form.PairsFound < 0 || form.PairsFound > 17) return "pairs found out of 0..17";
 
-  int hidden = 0;
+  if (!EveryCoverOnItsFace(form)) return "a cover is off its face";
   std::array<bool, 36> cellTaken{};
   for (int i = 1; i <= 36; ++i) {
-    const CardControl& cover = *form.Covers[i];
     const CardControl& face = *form.Faces[i];
-    if (cover.Left() != face.Left() || cover.Top() != face.Top() ||
-        cover.PairNumber != face.PairNumber) {
-      return "a cover is off its face";
-    }
     if (!face.Visible()) return "a face is hidden";
     if (cellTaken.at(CellOf(face))) return "two faces on one cell";
     cellTaken.at(CellOf(face)) = true;
-    if (cover.Visible()) continue;
-    ++hidden;
-    if (&cover == form.FirstOpen || &cover == form.SecondOpen) continue;
+  }
+  const std::vector<int> hidden = HiddenCovers(form);
+  for (const int i : hidden) {
+    if (form.Covers[i] == form.FirstOpen || form.Covers[i] == form.SecondOpen) continue;
     // A hidden cover outside the turn belongs to a matched pair: its twin is hidden too.
-    const int twin = i <= 18 ? i + 18 : i - 18;
-    if (form.Covers[twin]->Visible()) return "half a pair is open";
+    if (form.Covers[i <= 18 ? i + 18 : i - 18]->Visible()) return "half a pair is open";
   }
   const int open = (form.FirstOpen != nullptr) + (form.SecondOpen != nullptr);
-  if (hidden != 2 * form.PairsFound + open) return "open cards do not add up";
+  if (static_cast<int>(hidden.size()) != 2 * form.PairsFound + open) {
+    return "open cards do not add up";
+  }
   return nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
+#include "board_state.h"
 #include "fake_form.h"
 #include "win_message.h"
 
@@ -16,19 +16,6 @@ struct Board : BuiltBoard {
   void Press(int card) {
     host.PressAt(CellOf(*form.Faces[card]) % 6 * 50 + 25, CellOf(*form.Faces[card]) / 6 * 50 + 25);
   }
-  int IndexOfCover(const CardControl* cover) const {
-    for (int i = 1; i <= 36; ++i) {
-      if (form.Covers[i] == cover) return i;
-    }
-    return 0;
-  }
-  std::set<int> HiddenCovers() const {
-    std::set<int> hidden;
-    for (int i = 1; i <= 36; ++i) {
-      if (!form.Covers[i]->Visible()) hidden.insert(i);
-    }
-    return hidden;
-  }
 };
 
 struct Step {
@@ -37,7 +24,7 @@ struct Step {
   int secondOpen;
   int pairsFound;
   int openCount;
-  std::set<int> hidden;
+  std::vector<int> hidden;  // the lifted covers, lowest first
 };
 
 struct SequenceCase {
@@ -58,11 +45,11 @@ TEST_P(TurnRules, EachPressLeavesTheExpectedState) {
       board.Press(step.press);
     }
     SCOPED_TRACE("step " + std::to_string(stepNumber));
-    EXPECT_EQ(board.IndexOfCover(board.form.FirstOpen), step.firstOpen);
-    EXPECT_EQ(board.IndexOfCover(board.form.SecondOpen), step.secondOpen);
+    EXPECT_EQ(CardIndex(board.form.Covers, board.form.FirstOpen), step.firstOpen);
+    EXPECT_EQ(CardIndex(board.form.Covers, board.form.SecondOpen), step.secondOpen);
     EXPECT_EQ(board.form.PairsFound, step.pairsFound);
     EXPECT_EQ(board.form.OpenCount, step.openCount);
-    EXPECT_EQ(board.HiddenCovers(), step.hidden);
+    EXPECT_EQ(HiddenCovers(board.form), step.hidden);
   }
   EXPECT_TRUE(board.host.messages.empty());
 }
@@ -96,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"MismatchTurnsBackBeforeTheNewCardOpensNextToAPair",
                      {{1, 1, 0, 0, 1, {1}},
                       {19, 0, 0, 1, 2, {1, 19}},
-                      {2, 2, 0, 1, 3, {1, 19, 2}},
-                      {3, 2, 3, 1, 4, {1, 19, 2, 3}},
-                      {4, 4, 0, 1, 5, {1, 19, 4}}}}),
+                      {2, 2, 0, 1, 3, {1, 2, 19}},
+                      {3, 2, 3, 1, 4, {1, 2, 3, 19}},
+                      {4, 4, 0, 1, 5, {1, 4, 19}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TurnRules, APressOnACoverAlreadyOpenCountsNothing) {
@@ -108,12 +95,12 @@ TEST(TurnRules, APressOnACoverAlreadyOpenCountsNothing) {
   FakeHost::DeliverTo(*board.form.Covers[4]);
   EXPECT_EQ(board.form.OpenCount, 1);
   EXPECT_EQ(board.form.PairsFound, 0);
-  EXPECT_EQ(board.IndexOfCover(board.form.FirstOpen), 4);
+  EXPECT_EQ(CardIndex(board.form.Covers, board.form.FirstOpen), 4);
 
   board.Press(5);
   FakeHost::DeliverTo(*board.form.Covers[5]);
   EXPECT_EQ(board.form.OpenCount, 2);
-  EXPECT_EQ(board.IndexOfCover(board.form.SecondOpen), 5);
+  EXPECT_EQ(CardIndex(board.form.Covers, board.form.SecondOpen), 5);
 }
 
 TEST(TurnRules, ButtonShiftAndPositionMakeNoDifference) {
@@ -147,10 +134,10 @@ void PlayGame(Board& board, bool missEveryOtherPair) {
 
 TEST(Win, APerfectGameShows36AndTheWholeBoardFaceUp) {
   Board board;
-  std::set<int> hiddenAtMessage;
+  std::vector<int> hiddenAtMessage;
   int pairsAtMessage = -1;
   board.host.onMessage = [&] {
-    hiddenAtMessage = board.HiddenCovers();
+    hiddenAtMessage = HiddenCovers(board.form);
     pairsAtMessage = board.form.PairsFound;
   };
   PlayGame(board, false);
@@ -181,12 +168,8 @@ TEST(Win, ClosingTheMessageDealsANewGameFaceDown) {
   EXPECT_EQ(board.form.SecondOpen, nullptr);
   EXPECT_EQ(board.form.PairsFound, 0);
   EXPECT_EQ(board.form.OpenCount, 0);
-  EXPECT_TRUE(board.HiddenCovers().empty());
-  for (int i = 1; i <= 36; ++i) {
-    EXPECT_EQ(board.form.Covers[i]->Left(), board.form.Faces[i]->Left()) << i;
-    EXPECT_EQ(board.form.Covers[i]->Top(), board.form.Faces[i]->Top()) << i;
-    EXPECT_EQ(board.form.Covers[i]->PairNumber, board.form.Faces[i]->PairNumber) << i;
-  }
+  EXPECT_TRUE(HiddenCovers(board.form).empty());
+  EXPECT_TRUE(EveryCoverOnItsFace(board.form));
   EXPECT_EQ(CellOf(*board.form.Faces[1]), 35);
   EXPECT_EQ(CellOf(*board.form.Faces[11]), 11);
 

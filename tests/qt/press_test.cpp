@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <vector>
 
-#include "board_checks.h"
+#include "board_state.h"
 #include "box_closer.h"
 #include "game_window.h"
 #include "picture_files.h"
@@ -43,7 +44,7 @@ TEST_F(PressTest, APressOnAnOpenCardChangesNothing) {
   game.Click(cover);
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
-  EXPECT_EQ(HiddenCovers(game.game), 1);
+  EXPECT_EQ(HiddenCovers(game.game), std::vector<int>{5});
 }
 
 // Presses of other buttons while the left one is still held on the card it just
@@ -60,7 +61,7 @@ TEST_F(PressTest, PressesWhileTheLeftButtonIsHeldOnAnOpenedCoverCountNothing) {
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
   EXPECT_EQ(game.game.PairsFound, 0);
-  EXPECT_EQ(HiddenCovers(game.game), 1);
+  EXPECT_EQ(HiddenCovers(game.game), std::vector<int>{7});
 }
 
 TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
@@ -68,7 +69,7 @@ TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
   QTest::mouseDClick(game.window.windowHandle(), Qt::LeftButton, {}, Centre(cover));
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
-  EXPECT_EQ(HiddenCovers(game.game), 1);
+  EXPECT_EQ(HiddenCovers(game.game), std::vector<int>{9});
 }
 
 TEST_F(PressTest, ADoubleClickEndingOnANeighbourOpensBoth) {

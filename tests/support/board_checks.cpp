@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board_state.h"
 #include "picture_files.h"
 
 namespace melorin::testing {
@@ -20,12 +21,6 @@ CardControl* CoverAt(const TForm1& game, int left, int top) {
   return nullptr;
 }
 
-int HiddenCovers(const TForm1& game) {
-  int hidden = 0;
-  for (int i = 1; i <= 36; ++i) hidden += game.Covers[i]->Visible() ? 0 : 1;
-  return hidden;
-}
-
 std::vector<bool> AllFacesUp() {
   std::vector<bool> visible(36, true);
   visible.resize(72, false);
@@ -38,11 +33,7 @@ void ExpectFreshGame(const TForm1& game, const std::vector<bool>& visibility) {
   EXPECT_EQ(game.FirstOpen, nullptr);
   EXPECT_EQ(game.SecondOpen, nullptr);
   EXPECT_EQ(visibility, std::vector<bool>(72, true));
-  for (int i = 1; i <= 36; ++i) {
-    EXPECT_EQ(game.Covers[i]->Left(), game.Faces[i]->Left()) << i;
-    EXPECT_EQ(game.Covers[i]->Top(), game.Faces[i]->Top()) << i;
-    EXPECT_EQ(game.Covers[i]->PairNumber, game.Faces[i]->PairNumber) << i;
-  }
+  EXPECT_TRUE(EveryCoverOnItsFace(game));
 }
 
 std::uint32_t ColourAfterFaceSevenFails(int column, int row, std::uint32_t background) {

@@ -15,9 +15,6 @@ std::vector<bool> CardVisibility(const GraphicControls& controls);
 // The cover whose cell starts at (left, top), or nullptr.
 CardControl* CoverAt(const TForm1& game, int left, int top);
 
-// How many of the 36 covers are lifted.
-int HiddenCovers(const TForm1& game);
-
 // The cards' visibility once every pair is found, while the win box is open: the 36 faces
 // shown and the 36 covers lifted.
 std::vector<bool> AllFacesUp();

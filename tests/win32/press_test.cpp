@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
-#include "board_checks.h"
+#include "board_state.h"
 #include "game_window.h"
 #include "picture_files.h"
 #include "press_checks.h"
@@ -41,7 +42,7 @@ TEST_F(PressTest, APressOnAnOpenCardOrBesideTheBoardChangesNothing) {
   game.Click({-4, 40});
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
-  EXPECT_EQ(HiddenCovers(game.game), 1);
+  EXPECT_EQ(HiddenCovers(game.game), std::vector<int>{5});
 }
 
 // While the left button is held the window keeps the mouse, and presses of the other buttons
@@ -63,7 +64,7 @@ TEST_F(PressTest, PressesWhileTheLeftButtonIsHeldOnAnOpenedCoverCountNothing) {
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
   EXPECT_EQ(game.game.PairsFound, 0);
-  EXPECT_EQ(HiddenCovers(game.game), 1);
+  EXPECT_EQ(HiddenCovers(game.game), std::vector<int>{7});
 
   // Released, the next press goes by the pointer again.
   game.Click(elsewhere, 2);
@@ -87,7 +88,7 @@ TEST_F(PressTest, ADoubleClickOpensOneCardAndCountsOne) {
   game.DoubleClick(Centre(cover), Centre(cover));
   EXPECT_EQ(game.game.OpenCount, 1);
   EXPECT_EQ(game.game.FirstOpen, &cover);
-  EXPECT_EQ(HiddenCovers(game.game), 1);
+  EXPECT_EQ(HiddenCovers(game.game), std::vector<int>{9});
 }
 
 TEST_F(PressTest, ADoubleClickEndingOnANeighbourOpensBoth) {
