@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include "application.h"
@@ -41,7 +42,16 @@ void GameWindow::DoubleClick(QPoint first, QPoint second) {
   QApplication::processEvents();
 }
 
-QImage GameWindow::Grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+ClientPixels GameWindow::Grab() {
+  const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ClientPixels pixels;
+  pixels.width = image.width();
+  pixels.height = image.height();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
+  }
+  return pixels;
+}
 
 std::vector<bool> GameWindow::CardVisibility() const {
   return melorin::testing::CardVisibility(window.Controls());

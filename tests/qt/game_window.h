@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QImage>
 #include <QPoint>
 #include <vector>
 
 #include "card_control.h"
+#include "client_pixels.h"
 #include "clock_random.h"
 #include "form.h"
 #include "form1.h"
@@ -26,7 +26,7 @@ class GameWindow {
   void DoubleClick(QPoint first, QPoint second);
 
   // The client area as drawn.
-  QImage Grab();
+  ClientPixels Grab();
 
   // Whether each card of the window is shown, in the order they were made.
   std::vector<bool> CardVisibility() const;

@@ -5,12 +5,16 @@
 
 namespace melorin::testing {
 
-::testing::AssertionResult FilledWith(const std::function<std::uint32_t(int x, int y)>& pixel,
-                                      int left, int top, int right, int bottom,
-                                      std::uint32_t colour) {
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      if (const std::uint32_t seen = pixel(x, y); seen != colour) {
+::testing::AssertionResult Filled(const ClientPixels& pixels, const TRect& area,
+                                  std::uint32_t colour) {
+  if (area.Left < 0 || area.Top < 0 || area.Right > pixels.width || area.Bottom > pixels.height) {
+    return ::testing::AssertionFailure()
+           << "the area " << area.Left << "," << area.Top << "-" << area.Right << "," << area.Bottom
+           << " reaches past the " << pixels.width << " x " << pixels.height << " pixels grabbed";
+  }
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (const std::uint32_t seen = pixels.At(x, y); seen != colour) {
         std::ostringstream text;
         text << "pixel (" << x << ", " << y << ") is " << std::hex << std::setfill('0')
              << std::setw(6) << seen << ", not " << std::setw(6) << colour;

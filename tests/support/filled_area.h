@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
+
+#include "client_pixels.h"
+#include "geometry.h"
 
 namespace melorin::testing {
 
-// Fails unless every pixel of [left, right) x [top, bottom) has the colour; pixel(x, y) reads
-// one as 0xRRGGBB from whatever the front end grabbed.
-::testing::AssertionResult FilledWith(const std::function<std::uint32_t(int x, int y)>& pixel,
-                                      int left, int top, int right, int bottom,
-                                      std::uint32_t colour);
+// Fails unless every pixel of the area has the colour (0xRRGGBB), or the area reaches past
+// what was grabbed.
+::testing::AssertionResult Filled(const ClientPixels& pixels, const TRect& area,
+                                  std::uint32_t colour);
 
 }  // namespace melorin::testing

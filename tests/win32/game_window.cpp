@@ -58,11 +58,11 @@ void GameWindow::DoubleClick(POINT first, POINT second) {
   Send(WM_LBUTTONUP, 0, second);
 }
 
-Pixels GameWindow::Grab() {
+ClientPixels GameWindow::Grab() {
   UpdateWindow(Handle());
   RECT client;
   GetClientRect(Handle(), &client);
-  Pixels pixels;
+  ClientPixels pixels;
   pixels.width = client.right;
   pixels.height = client.bottom;
   pixels.rgb.resize(static_cast<std::size_t>(pixels.width) * pixels.height);

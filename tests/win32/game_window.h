@@ -2,25 +2,16 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "application.h"
 #include "card_control.h"
+#include "client_pixels.h"
 #include "clock_random.h"
 #include "form.h"
 #include "form1.h"
 
 namespace melorin::testing {
-
-// The client area's pixels as 0xRRGGBB, row by row from the top.
-struct Pixels {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> rgb;
-
-  std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
-};
 
 // The application object, the main window and its game, put together and started the way the
 // program does it, and driven through the window procedure with the messages the system would
@@ -40,7 +31,7 @@ class GameWindow {
   void Send(UINT message, WPARAM keys, POINT at);
 
   // The client area as the window drew it, once every pending paint is done.
-  Pixels Grab();
+  ClientPixels Grab();
 
   // Whether each card of the window is shown, in the order they were made.
   std::vector<bool> CardVisibility() const;
