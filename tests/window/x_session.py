@@ -159,23 +159,26 @@ class XSession:
         self.display = ":" + number
 
     def _start_window_manager(self):
-        read_end, write_end = os.pipe()
-        script = 'printf "%%s\\n" "$DBUS_SESSION_BUS_ADDRESS" >&%d; exec xfwm4 --compositor=off' % (
-            write_end
-        )
         # GTK's accessibility bridge would start a bus of its own for nothing.
+        self._start_with_bus("xfwm4 --compositor=off", self.env(NO_AT_BRIDGE="1"), "xfwm4.log")
+        wait_until(self._window_manager_ready, 30, "xfwm4 to manage the display")
+
+    def _start_with_bus(self, command, env, log_name):
+        """Starts command, a shell command line, in a D-Bus session of its own, which the
+        programs started later share."""
+        read_end, write_end = os.pipe()
+        script = 'printf "%%s\\n" "$DBUS_SESSION_BUS_ADDRESS" >&%d; exec %s' % (write_end, command)
         self.start(
             ["dbus-run-session", "--", "sh", "-c", script],
-            env=self.env(NO_AT_BRIDGE="1"),
+            env=env,
             pass_fds=(write_end,),
-            log_name="xfwm4.log",
+            log_name=log_name,
         )
         os.close(write_end)
         self.bus_address = _read_line(read_end, timeout=20)
         os.close(read_end)
         if not self.bus_address:
             raise SessionError("dbus-run-session did not start a bus")
-        wait_until(self._window_manager_ready, 30, "xfwm4 to manage the display")
 
     def _window_manager_ready(self):
         check = self.run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"], check=False)

@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""The real game program on Wayland desktops: weston 10 and GNOME's mutter 43.
+
+    python3 -m tests.window.wayland_window_test MELORIN --build-dir BUILD [--screenshot OUT.png]
+
+Installs BUILD into a temporary prefix first: the installed desktop entry is what a dock ties
+the game's windows to. Then, under weston nested on Xvfb, in a session that offers both its
+Wayland socket and its XWayland display, as a desktop does:
+  1. the game goes through XWayland by itself: its window's outer corner at (192, 107), its
+     frame with a close button only, 36 backs, and the X class the desktop entry names;
+  2. a QT_QPA_PLATFORM=wayland of the user's own puts it on Wayland instead;
+and in a session without an X server, on Wayland itself, started from the installed entry:
+  3. the caption and the application id the compositor was given, the entry's name; a size
+     that cannot change; on the screen the 36 backs of the installed pictures in a client of
+     300 x 300 and a frame whose title bar holds the caption and a close button, nothing
+     else (saved as a PNG when --screenshot is given);
+  4. without ravu/, the error box before the window, which opens once Return closes the box;
+and under mutter, headless, through its XWayland:
+  5. the window's outer corner at (192, 107).
+weston passes the pointer on unreliably (see measured.md), so nothing here is clicked.
+Prints one line per check; the exit status is 0 only when every check passed.
+"""
+
+import argparse
+import contextlib
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from tests.window.card_pictures import read_card_set, write_card_set
+from tests.window.screen_capture import capture, write_png
+from tests.window.screen_frame import buttons_beside_caption, find_board, outer_frame
+from tests.window.wayland_session import BACKGROUND, MutterSession, WestonSession
+from tests.window.window_checks import (CAPTION, CLIENT_SIZE, ERROR_CAPTION, OUTER_CORNER,
+                                        Checks, Program, dump_logs, named_window, report,
+                                        run_scenario)
+from tests.window.x_session import SessionError, wait_until
+from tests.window.x_windows import Geometry, cardinals, find_windows, geometry
+
+FRAMED_SIZE = (306, 325)  # the outer size the game's frame of its own gives a 300 x 300 client
+
+
+class DesktopEntry:
+    """The installed entry: its file's name, less ".desktop", is the desktop's id for it."""
+
+    def __init__(self, path):
+        self.id = os.path.basename(path)[:-len(".desktop")]
+        self.keys = {}
+        group = None
+        with open(path, encoding="utf-8") as entry:
+            for line in entry.read().splitlines():
+                if line.startswith("["):
+                    group = line
+                elif group == "[Desktop Entry]" and "=" in line:
+                    key, value = line.split("=", 1)
+                    self.keys[key] = value
+
+
+@contextlib.contextmanager
+def installed(build_dir):
+    """The build installed into a temporary prefix; yields its desktop entry."""
+    with tempfile.TemporaryDirectory(prefix="melorin-install-") as prefix:
+        subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix], check=True,
+                       capture_output=True)
+        entries = glob.glob(os.path.join(prefix, "share", "applications", "*.desktop"))
+        if len(entries) != 1:
+            raise AssertionError("the install holds %d desktop entries" % len(entries))
+        yield DesktopEntry(entries[0])
+
+
+def toplevels(session, since):
+    """What was asked of each window since the log mark, as {request: arguments}, in the
+    order the windows were made; a window that is gone holds "destroy". A destroyed window's
+    object number may come back for a new window."""
+    windows, live = [], {}
+    for request in session.requests(since):
+        if request.interface != "xdg_toplevel":
+            continue
+        key = (request.client, request.object)
+        if key not in live:
+            live[key] = {}
+            windows.append(live[key])
+        live[key][request.name] = request.arguments
+        if request.name == "destroy":
+            del live[key]
+    return windows
+
+
+def titled(session, since, title):
+    return [window for window in toplevels(session, since)
+            if window.get("set_title") == '"%s"' % title]
+
+
+def wayland_window(session, since, process, title, timeout=30):
+    """The requests of the program's live Wayland window of that title, once it has one."""
+
+    def found():
+        if process.poll() is not None:
+            raise AssertionError("the program ended with status %d" % process.returncode)
+        return next((w for w in titled(session, since, title) if "destroy" not in w), None)
+
+    return wait_until(found, timeout, "a Wayland window titled %r" % title)
+
+
+def check_frame(checks, image, client, what, allow_left=False):
+    """The frame around client on the screen: returns it after checking its title bar."""
+    frame = outer_frame(image, client, BACKGROUND)
+    left, right = buttons_beside_caption(image, frame, client)
+    checks.expect(right == 1, "%s: the title bar holds one button right of the caption" % what,
+                  "%d things there" % right)
+    if not allow_left:
+        checks.expect(left == 0, "%s: and nothing left of the caption, no icon" % what,
+                      "%d things there" % left)
+    return frame
+
+
+def check_outer_corner(checks, corner, what):
+    checks.expect(corner == OUTER_CORNER, "%s: the outer top-left corner is at %s"
+                  % (what, OUTER_CORNER,), "it is at %s" % (corner,))
+
+
+def through_xwayland(w, checks, program, folder, entry):
+    """weston, a desktop with XWayland: the game goes through X by itself."""
+    _, back = write_card_set(folder)
+    w.wait_for_empty_screen()
+    mark = w.log_mark()
+    xw = w.xwayland()
+    with program.running(w, folder, "melorin-xwayland.log") as process:
+        client_window = named_window(xw, process, CAPTION)
+        checks.ok("the window opens on weston's X server, with nothing telling it to")
+        checks.expect(not titled(w, mark, CAPTION), "and not as a Wayland window")
+        client = geometry(xw, client_window)
+        checks.expect((client.width, client.height) == CLIENT_SIZE, "the client is 300x300",
+                      repr(client))
+        image = wait_until(lambda: board_shown(w, back, client), 10, "36 backs")
+        checks.ok("the board shows 36 backs, each as in def.bmp")
+        # weston draws the window's frame itself and tells X nothing of it: it is measured
+        # where the screen shows it. Its icon at the left is weston's own window menu.
+        frame = check_frame(checks, image, client, "weston's frame", allow_left=True)
+        check_outer_corner(checks, (frame.x, frame.y), "weston's frame")
+        wm_class = xw.run(["xprop", "-id", str(client_window), "-notype", "WM_CLASS"])
+        startup_class = entry.keys.get("StartupWMClass")
+        checks.expect(wm_class.strip().endswith(', "%s"' % startup_class),
+                      "the X window's class is the entry's StartupWMClass %r" % startup_class,
+                      wm_class.strip())
+
+
+def board_shown(w, back, client):
+    """The screen, once it shows 36 backs at client's origin."""
+    image = capture(w, "root")
+    return image if find_board(image.crop(client.x, client.y, client.width, client.height),
+                               back) == (0, 0) else None
+
+
+def user_choice_wins(w, checks, program, folder):
+    """weston, with XWayland, and QT_QPA_PLATFORM=wayland set by the user."""
+    mark = w.log_mark()
+    chosen = Program(program.argv, lambda x: dict(x.desktop_env(), QT_QPA_PLATFORM="wayland"))
+    with chosen.running(w, folder, "melorin-chosen.log") as process:
+        wayland_window(w, mark, process, CAPTION)
+        checks.ok("QT_QPA_PLATFORM=wayland puts the window on Wayland")
+        checks.expect(not find_windows(w.xwayland(), process.pid), "and none on the X server")
+
+
+def native_from_entry(w, checks, entry, screenshot):
+    """weston without an X server: the game started from its installed desktop entry."""
+    folder = entry.keys["Path"]
+    _, back = read_card_set(os.path.join(folder, "ravu"))
+    w.wait_for_empty_screen()
+    mark = w.log_mark()
+    program = Program(entry.keys["Exec"].split(), lambda x: x.native_env())
+    with program.running(w, folder, "melorin-native.log") as process:
+        window = wayland_window(w, mark, process, CAPTION)
+        checks.ok("the compositor is given the caption %s" % CAPTION)
+        checks.expect(window.get("set_app_id") == '"%s"' % entry.id,
+                      "the application id is the installed entry's name, %s" % entry.id,
+                      window.get("set_app_id"))
+        fixed = window.get("set_min_size")
+        checks.expect(fixed is not None and fixed == window.get("set_max_size"),
+                      "its least and greatest sizes are one: it cannot be resized",
+                      "min %s, max %s" % (fixed, window.get("set_max_size")))
+
+        def board():
+            image = capture(w, "root")
+            at = find_board(image, back)
+            return at and (image, at)
+
+        image, at = wait_until(board, 15, "36 backs on the screen")
+        checks.ok("the screen shows 36 backs as in the installed def.bmp, at %s" % (at,))
+        client = Geometry(at[0], at[1], *CLIENT_SIZE)
+        frame = check_frame(checks, image, client, "the frame of its own")
+        checks.expect((frame.width, frame.height) == FRAMED_SIZE,
+                      "the frame is %dx%d around the 300x300 client" % FRAMED_SIZE, repr(frame))
+        checks.expect(fixed == "%d, %d" % FRAMED_SIZE, "and the size the compositor was given",
+                      fixed)
+        if screenshot:
+            write_png(screenshot, image.crop(frame.x, frame.y, frame.width, frame.height))
+            checks.ok("screenshot of the window saved to " + screenshot)
+
+
+def native_error_box(w, checks, program, folder):
+    """weston without an X server: no ravu/, so the error box comes before the window."""
+    mark = w.log_mark()
+    native = Program(program.argv, lambda x: x.native_env())
+    with native.running(w, folder, "melorin-native-empty.log") as process:
+        box = wayland_window(w, mark, process, ERROR_CAPTION)
+        checks.ok("an error box captioned %r opens" % ERROR_CAPTION)
+        checks.expect(not titled(w, mark, CAPTION), "before the main window")
+
+        def closed():
+            w.run(["xdotool", "key", "Return"])
+            time.sleep(0.5)
+            return "destroy" in titled(w, mark, ERROR_CAPTION)[0]
+
+        wait_until(closed, 10, "the box to close", interval=0)
+        checks.ok("the Return key closes it")
+        wayland_window(w, mark, process, CAPTION)
+        checks.ok("then the main window opens")
+        checks.expect("set_parent" not in box, "the box had no window to stay over yet")
+
+
+def under_mutter(m, checks, program, folder):
+    """mutter 43, headless, a desktop with XWayland."""
+    write_card_set(folder)
+    with program.running(m, folder, "melorin-mutter.log") as process:
+        window = named_window(m, process, CAPTION)
+        checks.ok("the window opens on mutter's X server")
+        client = geometry(m, window)
+        checks.expect((client.width, client.height) == CLIENT_SIZE, "the client is 300x300",
+                      repr(client))
+
+        def placed():
+            extents = cardinals(m, window, "_NET_FRAME_EXTENTS")
+            inner = geometry(m, window)
+            return extents and (inner.x - extents[0], inner.y - extents[2])
+
+        try:
+            wait_until(lambda: placed() == OUTER_CORNER, 5, "the frame at its corner",
+                       interval=0.2)
+        except SessionError:
+            pass
+        check_outer_corner(checks, placed(), "mutter's frame")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--screenshot")
+    args = parser.parse_args()
+    program = Program([os.path.abspath(args.program)], lambda x: x.desktop_env())
+    screenshot = os.path.abspath(args.screenshot) if args.screenshot else None
+
+    began = time.monotonic()
+    checks = Checks()
+    with installed(args.build_dir) as entry:
+        with WestonSession() as w:
+            print("weston on Xvfb %s, its XWayland %s" % (w.display, w.xwayland_display),
+                  flush=True)
+            known = os.path.join(w.folder, "known")
+            empty = os.path.join(w.folder, "empty")
+            os.makedirs(known)
+            os.makedirs(empty)
+            run_scenario(checks, through_xwayland, w, program, known, entry)
+            run_scenario(checks, user_choice_wins, w, program, known)
+            run_scenario(checks, native_from_entry, w, entry, screenshot)
+            run_scenario(checks, native_error_box, w, program, empty)
+            if checks.failures:
+                dump_logs(w.folder)
+        weston_failures = checks.failures
+        with MutterSession() as m:
+            print("mutter's XWayland %s" % m.display, flush=True)
+            folder = os.path.join(m.folder, "known")
+            os.makedirs(folder)
+            run_scenario(checks, under_mutter, m, program, folder)
+            if weston_failures == checks.failures:
+                return report(checks, m, began)
+            print("%d failed in %.1f s" % (checks.failures, time.monotonic() - began))
+            return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
