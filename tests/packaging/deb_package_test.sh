@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the Debian package's name, its control fields, its declared run-time dependencies and
-# that it holds every installed file under /usr, the game in /usr/games, with a desktop entry
+# Checks the Debian package's name, its control fields, its declared run-time dependencies (no
+# more than the program needs, the Wayland plugin only recommended) and that it holds every installed file under /usr, the game in /usr/games, with a desktop entry
 # that starts /usr/games/melorin in /usr/share/melorin.
 # Usage: deb_package_test.sh DEB_DIR VERSION
 set -euo pipefail
@@ -21,10 +21,17 @@ expect_field Architecture "$(dpkg --print-architecture)"
 [ -n "$(field Description)" ] || fail "no Description"
 
 # The package names, without their version bounds.
-depends=$(field Depends | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
+names() { field "$1" | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//'; }
+depends=$(names Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libc6 libstdc++6; do
   grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
+# Nothing else is needed to run: the Wayland plugin, for one, is only recommended.
+extra=$(grep -vx -e libqt6widgets6 -e libqt6gui6 -e libqt6core6 -e qt6-qpa-plugins -e libc6 \
+  -e libstdc++6 -e libgcc-s1 <<<"$depends" || true)
+[ -z "$extra" ] || fail "Depends names more than the program needs: $extra"
+grep -qx qt6-wayland <<<"$(names Recommends)" ||
+  fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 listing=$(dpkg-deb -c "$deb")
 diff -u <(expected_files | sed 's|^|usr/|' | sort) \
@@ -39,4 +46,4 @@ entry=$work/root/usr/share/applications/net.melorin.Melorin.desktop
   fail "the packaged desktop entry has Exec=$(desktop_key "$entry" Exec)"
 [ "$(desktop_key "$entry" Path)" = /usr/share/melorin ] ||
   fail "the packaged desktop entry has Path=$(desktop_key "$entry" Path)"
-echo "$(basename "$deb"): Depends: $(field Depends)"
+echo "$(basename "$deb"): Depends: $(field Depends); Recommends: $(field Recommends)"
