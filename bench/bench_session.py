@@ -1,10 +1,10 @@
-"""The display the X benchmarks run on, and the tables they print.
+"""What the X benchmarks' drivers share: their runs, the program measured and its yardstick
+taking turns, and the tables they print.
 
-BenchSession is the window tests' XSession (a private Xvfb display picked with -displayfd,
-xfwm4 managing it, everything in one process group that is ended with the harness) with a
-session bus of the harness's own: a dbus-daemon started before the window manager and
-ended by its pid when the session closes. Every program measured shares that bus, as it
-would share a desktop's.
+The runs take place in the window tests' XSession (a private Xvfb display picked with
+-displayfd, xfwm4 managing it, a session bus of the harness's own, everything in one process
+group that is ended with the harness). Every program measured shares that bus, as it would
+share a desktop's.
 """
 
 import argparse
@@ -12,8 +12,6 @@ import math
 import os
 import statistics
 import subprocess
-
-from tests.window.x_session import SessionError, XSession, wait_until
 
 
 def startup_arguments(doc, runs):
@@ -49,29 +47,44 @@ def probe_figures(argv, folder, env, timeout):
     return figures
 
 
-class BenchSession(XSession):
-    def __init__(self):
-        super().__init__()
-        self._bus = None
+def alternating_runs(programs, rounds, run):
+    """run(program, round_) for every program in every round, in an order that turns round
+    every round (A B, then B A, ...), so that a slow spell of the machine falls on all alike.
+    Returns the results of each program's runs in a list, by program."""
+    results = {program: [] for program in programs}
+    for round_ in range(rounds):
+        for program in programs if round_ % 2 == 0 else programs[::-1]:
+            results[program].append(run(program, round_))
+    return results
 
-    def _start_window_manager(self):
-        self._bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address"],
-                               env=self.env(), stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL)
-        self.bus_address = self._bus.stdout.readline().decode().strip()
-        if not self.bus_address:
-            raise SessionError("dbus-daemon did not print its address")
-        # GTK's accessibility bridge would start a bus of its own for nothing.
-        self.start(["xfwm4", "--compositor=off"], env=self.env(NO_AT_BRIDGE="1"),
-                   log_name="xfwm4.log")
-        wait_until(self._window_manager_ready, 30, "xfwm4 to manage the display")
 
-    def close(self):
-        if self._bus is not None:
-            self.stop(self._bus)
-            self._bus.stdout.close()
-            self._bus = None
-        super().close()
+def startup_runs(args, programs, probe):
+    """One warm-up run of each program, then args.runs alternating rounds, the first
+    args.idle_runs of them measuring idle CPU over args.idle_seconds (and reading the memory
+    a second after the map; the others args.settle seconds after it). probe(options, program)
+    runs startup_probe once with those options and returns its figures."""
+    alternating_runs(programs, 1, lambda program, _round: probe([], program))
+
+    def measured(program, round_):
+        idle = args.idle_seconds if round_ < args.idle_runs else 0
+        settle = 1.0 if idle else args.settle
+        return probe(["--settle", str(settle), "--idle", str(idle)], program)
+
+    return alternating_runs(programs, args.runs, measured)
+
+
+def figure_values(figures, program, name):
+    """A figure of a program's startup_probe runs, as numbers, from the runs that took it."""
+    return [float(f[name]) for f in figures[program] if name in f]
+
+
+def print_idle_cpu(args, programs, names, figures):
+    """The idle CPU of every idle run, program by program."""
+    print("\nidle CPU over %g s from 1 s after the map (utime + stime, clock ticks of 1/%d s):"
+          % (args.idle_seconds, os.sysconf("SC_CLK_TCK")))
+    for program, name in zip(programs, names):
+        print("  %-16s %s" % (name, " ".join(
+            "%d" % v for v in figure_values(figures, program, "idle_ticks"))))
 
 
 def percentile(values, fraction):

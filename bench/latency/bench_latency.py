@@ -19,7 +19,8 @@ import argparse
 import os
 import shutil
 
-from bench.bench_session import BenchSession, print_table, run_probe
+from bench.bench_session import alternating_runs, print_table, run_probe
+from tests.window.x_session import XSession
 
 
 def press_latencies(session, folder, argv):
@@ -47,18 +48,16 @@ def main():
         "one_cell_window pairs": [reference, "pairs"],
     }
     names = list(programs)
-    presses = {name: [] for name in names}
 
-    with BenchSession() as session:
+    with XSession() as session:
         folder = os.path.join(session.folder, "game")
         shutil.copytree(args.ravu, os.path.join(folder, "ravu"))
         print("display %s under xfwm4, own session bus; %d rounds of 36 presses each, "
               "alternating" % (session.display, args.rounds), flush=True)
-        for round_ in range(args.rounds):
-            for name in names if round_ % 2 == 0 else names[::-1]:
-                presses[name] += press_latencies(
-                    session, folder,
-                    [os.path.abspath(args.probe), "--gap", str(args.gap)] + programs[name])
+        runs = alternating_runs(names, args.rounds, lambda name, _round: press_latencies(
+            session, folder,
+            [os.path.abspath(args.probe), "--gap", str(args.gap)] + programs[name]))
+    presses = {name: [press for run in runs[name] for press in run] for name in names}
 
     def ms(name, parity=None):
         return [t for cell, t in presses[name] if parity is None or cell % 2 == parity]

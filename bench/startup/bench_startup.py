@@ -16,12 +16,9 @@ percentiles and their ratios melorin / empty window are printed.
 import os
 import shutil
 
-from bench.bench_session import BenchSession, print_table, probe_figures, startup_arguments
-
-
-def probe(session, folder, argv):
-    """The figures of one startup_probe run, by name."""
-    return probe_figures(argv, folder, session.env(QT_ENABLE_HIGHDPI_SCALING="0"), 120)
+from bench.bench_session import (figure_values, print_idle_cpu, print_table, probe_figures,
+                                 startup_arguments, startup_runs)
+from tests.window.x_session import XSession
 
 
 def main():
@@ -29,36 +26,25 @@ def main():
     args = parser.parse_args()
     programs = [os.path.abspath(args.melorin), os.path.abspath(args.empty_window)]
     names = [os.path.basename(p) for p in programs]
-    figures = {program: [] for program in programs}
 
-    with BenchSession() as session:
+    with XSession() as session:
         folder = os.path.join(session.folder, "game")
         shutil.copytree(args.ravu, os.path.join(folder, "ravu"))
+        env = session.env(QT_ENABLE_HIGHDPI_SCALING="0")
         print("display %s under xfwm4, own session bus; %d runs each after a warm-up, "
               "alternating" % (session.display, args.runs), flush=True)
-        for program in programs:
-            probe(session, folder, [os.path.abspath(args.probe), program])
-        for round_ in range(args.runs):
-            order = programs if round_ % 2 == 0 else programs[::-1]
-            idle = args.idle_seconds if round_ < args.idle_runs else 0
-            settle = 1.0 if idle else args.settle
-            for program in order:
-                figures[program].append(probe(session, folder, [
-                    os.path.abspath(args.probe), "--settle", str(settle), "--idle", str(idle),
-                    program]))
+        figures = startup_runs(args, programs, lambda options, program: probe_figures(
+            [os.path.abspath(args.probe)] + options + [program], folder, env, 120))
 
     def values(program, name):
-        return [float(f[name]) for f in figures[program] if name in f]
+        return figure_values(figures, program, name)
 
     print_table("start-up and peak memory, %d runs each" % args.runs, names, [
         (label, values(programs[0], name), values(programs[1], name), decimals)
         for label, name, decimals in (("window mapped ms", "mapped_ms", 2),
                                       ("VmHWM KiB", "vm_hwm_kib", 0),
                                       ("ru_maxrss KiB", "max_rss_kib", 0))])
-    print("\nidle CPU over %g s from 1 s after the map (utime + stime, clock ticks of 1/%d s):"
-          % (args.idle_seconds, os.sysconf("SC_CLK_TCK")))
-    for program, name in zip(programs, names):
-        print("  %-16s %s" % (name, " ".join("%d" % v for v in values(program, "idle_ticks"))))
+    print_idle_cpu(args, programs, names, figures)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,9 @@ import os
 import shutil
 import subprocess
 
-from bench.bench_session import BenchSession, print_table, probe_figures, startup_arguments
+from bench.bench_session import (figure_values, print_idle_cpu, print_table, probe_figures,
+                                 startup_arguments, startup_runs)
+from tests.window.x_session import XSession
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -38,11 +40,6 @@ def wine_env(session, prefix):
     )
 
 
-def probe(env, folder, argv):
-    """The figures of one startup_probe run, by name."""
-    return probe_figures(argv, folder, env, 180)
-
-
 def main():
     parser = startup_arguments(__doc__, 41)
     parser.add_argument("prefix")
@@ -51,9 +48,8 @@ def main():
     names = [os.path.basename(p) for p in programs]
     prefix = os.path.abspath(args.prefix)
     os.makedirs(prefix, exist_ok=True)
-    figures = {program: [] for program in programs}
 
-    with BenchSession() as session:
+    with XSession() as session:
         folder = os.path.join(session.folder, "game")
         shutil.copytree(args.ravu, os.path.join(folder, "ravu"))
         env = wine_env(session, prefix)
@@ -64,22 +60,14 @@ def main():
             subprocess.run([WINE, "wineboot"], env=env, timeout=300, check=True, **quiet)
             print("display %s under xfwm4, own session bus, prefix %s; %d runs each after a "
                   "warm-up, alternating" % (session.display, prefix, args.runs), flush=True)
-            for program in programs:
-                probe(env, folder, [os.path.abspath(args.probe), WINE, program])
-            for round_ in range(args.runs):
-                order = programs if round_ % 2 == 0 else programs[::-1]
-                idle = args.idle_seconds if round_ < args.idle_runs else 0
-                settle = 1.0 if idle else args.settle
-                for program in order:
-                    figures[program].append(probe(env, folder, [
-                        os.path.abspath(args.probe), "--settle", str(settle), "--idle",
-                        str(idle), WINE, program]))
+            figures = startup_runs(args, programs, lambda options, program: probe_figures(
+                [os.path.abspath(args.probe)] + options + [WINE, program], folder, env, 180))
         finally:
             subprocess.run([WINESERVER, "-k"], env=env, timeout=30, **quiet)
             server.wait(timeout=30)
 
     def values(program, name):
-        return [float(f[name]) for f in figures[program] if name in f]
+        return figure_values(figures, program, name)
 
     print_table("under Wine: start-up and memory of the window's process, %d runs each"
                 % args.runs, names, [
@@ -91,10 +79,7 @@ def main():
     for program, name in zip(programs, names):
         kinds = sorted({"%s (%s)" % (f["comm"], f["owner"]) for f in figures[program]})
         print("  %-16s %s" % (name, ", ".join(kinds)))
-    print("\nidle CPU over %g s from 1 s after the map (utime + stime, clock ticks of 1/%d s):"
-          % (args.idle_seconds, os.sysconf("SC_CLK_TCK")))
-    for program, name in zip(programs, names):
-        print("  %-16s %s" % (name, " ".join("%d" % v for v in values(program, "idle_ticks"))))
+    print_idle_cpu(args, programs, names, figures)
     print("\nsize:")
     for program, name in zip(programs, names):
         print("  %-16s %d bytes" % (name, os.path.getsize(program)))
