@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTest>
 #include <functional>
 #include <stdexcept>
 
 #include "box_closer.h"
 #include "exception.h"
+#include "game_window.h"
+#include "picture_files.h"
 
 namespace melorin::testing {
 namespace {
@@ -55,6 +59,31 @@ TEST(ApplicationTest, ReportsAnExceptionEscapingAnEventAndGoesOn) {
     EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
+  }
+}
+
+// On Wayland the main window is not the active one while another program has the keyboard;
+// an error box still belongs to it, so the desktop keeps the box over the window.
+TEST(ApplicationTest, AnErrorWhileTheWindowShowsIsReportedInABoxThatBelongsToIt) {
+  PictureFiles folder;
+  folder.WriteBoard();
+  GameWindow game;
+  game.Start();
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "the window active" : "no window active");
+    if (active) {
+      game.window.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+    } else {
+      QApplication::setActiveWindow(nullptr);
+      ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    }
+    BoxCloser closer;
+    Thrower thrower([] { throw EReadError("Stream read error"); });
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&thrower);
+    ASSERT_EQ(closer.Seen().size(), 1u);
+    EXPECT_EQ(closer.Seen()[0].owner, &game.window);
   }
 }
 

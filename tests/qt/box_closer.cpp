@@ -26,6 +26,7 @@ void BoxCloser::CloseModalBox() {
                               box->escapeButton() == ok;
   seen.modality = box->windowModality();
   seen.frame = box->frameGeometry();
+  seen.owner = box->parentWidget();
   seen_.push_back(seen);
   if (whileOpen_) whileOpen_();
   if (ok != nullptr) {

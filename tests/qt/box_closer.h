@@ -20,6 +20,8 @@ struct SeenBox {
   bool okIsDefaultAndEscape = false;
   Qt::WindowModality modality = Qt::NonModal;
   QRect frame;
+  // The window the box belongs to, which the desktop keeps it over.
+  const QWidget* owner = nullptr;
 };
 
 // Closes every modal message box as soon as its own event loop runs, pressing
