@@ -29,7 +29,7 @@ TEST_F(DrawingTest, FullSizeCoversHideTheWholeBoardAndAnOpenCardShowsItsFace) {
 TEST_F(DrawingTest, OpeningACardRepaintsOnlyItsCell) {
   files.WriteBoard();
   game.Start();
-  game.Grab();
+  UpdateWindow(game.Handle());  // the first paint done, nothing is left to repaint
   CardControl& cover = *game.game.Covers[4];
   game.Click(cover);
   RECT dirty;
