@@ -50,13 +50,6 @@ class Request:
         self.object = "%s@%s" % (interface, object_id)
         self.arguments = arguments
 
-    def text(self):
-        """The argument of a request that takes one string, as the client sent it."""
-        if not (self.arguments.startswith('"') and self.arguments.endswith('"')):
-            raise AssertionError("%s.%s(%s) takes no string" % (self.object, self.name,
-                                                                self.arguments))
-        return self.arguments[1:-1]
-
 
 def _wayland_env(env, **extra):
     """A program's environment in a Wayland session: the caller's choice of plugin is gone,
@@ -90,10 +83,12 @@ class WestonSession(XSession):
         wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, SOCKET)), 10,
                    "weston's socket")
 
-    def _read_log(self):
+    def _read_log(self, since=0):
+        """weston's log from byte since on."""
         try:
-            with open(self._log, errors="replace") as log:
-                return log.read()
+            with open(self._log, "rb") as log:
+                log.seek(since)
+                return log.read().decode("utf-8", errors="replace")
         except FileNotFoundError:
             return ""
 
@@ -125,11 +120,11 @@ class WestonSession(XSession):
 
     def log_mark(self):
         """Where the protocol log ends now: requests() after it are the ones made since."""
-        return len(self._read_log())
+        return os.path.getsize(self._log)
 
     def requests(self, since=0):
         found = []
-        for line in self._read_log()[since:].splitlines():
+        for line in self._read_log(since).splitlines():
             match = _REQUEST.search(line)
             if match:
                 found.append(Request(*match.groups()))
