@@ -1,0 +1,208 @@
+// Debian's chromium (through playwright-core) and firefox-esr (through puppeteer-core over
+// WebDriver BiDi) behind one small interface, so that every test runs the same steps in both.
+// No browser is downloaded: both are the system's own.
+import { chromium } from 'playwright-core';
+import puppeteer from 'puppeteer-core';
+
+// The browsers to test; MELORIN_BROWSERS=chromium (or firefox) narrows the list.
+export const BROWSERS = (process.env.MELORIN_BROWSERS ?? 'chromium,firefox').split(',').filter(Boolean);
+
+export const BROWSER_TITLES = { chromium: 'Chromium', firefox: 'Firefox' };
+
+// The closed network here: no update checks, no sync, no first-run pages.
+const CHROMIUM_ARGS = [
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+];
+
+// Records what a page must never do: an error on its console, an uncaught exception, a breach
+// of its Content-Security-Policy (reported through the console by a script run before the
+// page's own), or a request to another origin.
+const VIOLATION_REPORTER = `document.addEventListener('securitypolicyviolation', (e) =>
+  console.error('Content-Security-Policy violation: ' + e.violatedDirective + ' ' + e.blockedURI));`;
+
+class Page {
+  constructor(origin) {
+    this.origin = origin;
+    this.problems = [];
+    this.expectedLoadFailures = new Set();
+  }
+
+  // A failed load of a file the test itself made fail is the test's doing, not the page's.
+  expectLoadFailure(url) {
+    this.expectedLoadFailures.add(url);
+  }
+
+  noteConsole(type, text, url) {
+    if (type !== 'error') return;
+    if (/^Failed to load resource/.test(text) && this.expectedLoadFailures.has(url)) return;
+    this.problems.push(`console error: ${text}${url ? ` (${url})` : ''}`);
+  }
+
+  noteRequest(url) {
+    if (!url.startsWith(this.origin + '/') && !url.startsWith('data:') && !url.startsWith('blob:'))
+      this.problems.push(`request to another origin: ${url}`);
+  }
+
+  async frame() {
+    // Two animation frames: the first may come before a paint that is already queued.
+    await this.evaluate(
+      () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
+    );
+  }
+
+  async waitFor(predicate, arg, what, timeoutMs = 15000) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      if (await this.evaluate(predicate, arg)) return;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+      await new Promise((r) => setTimeout(r, 20));
+    }
+  }
+}
+
+class ChromiumPage extends Page {
+  constructor(context, page, origin) {
+    super(origin);
+    this.context = context;
+    this.page = page;
+    page.on('console', (m) => this.noteConsole(m.type(), m.text(), m.location().url));
+    page.on('pageerror', (e) => this.problems.push(`uncaught exception: ${e.message}`));
+    page.on('request', (r) => this.noteRequest(r.url()));
+  }
+  goto(url) {
+    return this.page.goto(url, { waitUntil: 'load' });
+  }
+  reload() {
+    return this.page.reload({ waitUntil: 'load' });
+  }
+  evaluate(fn, arg) {
+    return this.page.evaluate(fn, arg);
+  }
+  // button: 'left' | 'middle' | 'right'
+  async click(x, y, { button = 'left', clickCount = 1 } = {}) {
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.down({ button, clickCount: 1 });
+    await this.page.mouse.up({ button, clickCount: 1 });
+    if (clickCount === 2) {
+      await this.page.mouse.down({ button, clickCount: 2 });
+      await this.page.mouse.up({ button, clickCount: 2 });
+    }
+  }
+  mouseMove(x, y) {
+    return this.page.mouse.move(x, y);
+  }
+  mouseDown(button = 'left') {
+    return this.page.mouse.down({ button });
+  }
+  mouseUp(button = 'left') {
+    return this.page.mouse.up({ button });
+  }
+  // A touch through the DevTools protocol's touch input, as a finger makes it.
+  async tap(x, y) {
+    const session = await this.context.newCDPSession(this.page);
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await session.detach();
+  }
+  key(name) {
+    return this.page.keyboard.press(name);
+  }
+  screenshot(file, clip) {
+    return this.page.screenshot({ path: file, clip });
+  }
+  close() {
+    return this.context.close();
+  }
+}
+
+class FirefoxPage extends Page {
+  constructor(context, page, origin) {
+    super(origin);
+    this.context = context;
+    this.page = page;
+    page.on('console', (m) => this.noteConsole(m.type(), m.text(), m.location()?.url));
+    page.on('pageerror', (e) => this.problems.push(`uncaught exception: ${e.message}`));
+    page.on('request', (r) => this.noteRequest(r.url()));
+  }
+  goto(url) {
+    return this.page.goto(url, { waitUntil: 'load' });
+  }
+  reload() {
+    return this.page.reload({ waitUntil: 'load' });
+  }
+  evaluate(fn, arg) {
+    return this.page.evaluate(fn, arg);
+  }
+  async click(x, y, { button = 'left', clickCount = 1 } = {}) {
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.click(x, y, { button, count: clickCount });
+  }
+  mouseMove(x, y) {
+    return this.page.mouse.move(x, y);
+  }
+  mouseDown(button = 'left') {
+    return this.page.mouse.down({ button });
+  }
+  mouseUp(button = 'left') {
+    return this.page.mouse.up({ button });
+  }
+  // A touch through WebDriver BiDi's pointer actions of the touch type.
+  tap(x, y) {
+    return this.page.touchscreen.tap(x, y);
+  }
+  key(name) {
+    return this.page.keyboard.press(name);
+  }
+  screenshot(file, clip) {
+    return this.page.screenshot({ path: file, clip });
+  }
+  close() {
+    return this.context.close();
+  }
+}
+
+async function launchChromium() {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+  return {
+    async newPage(origin, { touch = false } = {}) {
+      const context = await browser.newContext({ hasTouch: touch, viewport: { width: 800, height: 600 } });
+      await context.addInitScript(VIOLATION_REPORTER);
+      return new ChromiumPage(context, await context.newPage(), origin);
+    },
+    close: () => browser.close(),
+  };
+}
+
+async function launchFirefox() {
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    headless: true,
+    defaultViewport: { width: 800, height: 600 },
+    extraPrefsFirefox: {
+      'app.update.enabled': false,
+      'browser.safebrowsing.malware.enabled': false,
+      'browser.safebrowsing.phishing.enabled': false,
+      'network.captive-portal-service.enabled': false,
+    },
+  });
+  return {
+    async newPage(origin) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(VIOLATION_REPORTER);
+      return new FirefoxPage(context, page, origin);
+    },
+    close: () => browser.close(),
+  };
+}
+
+export function launch(name) {
+  if (name === 'chromium') return launchChromium();
+  if (name === 'firefox') return launchFirefox();
+  throw new Error(`no browser named ${name}`);
+}

@@ -1,0 +1,76 @@
+// Whole games played through the page's pointer input, each way of pressing to the win box,
+// each way of closing that box into a new face-down game.
+import assert from 'node:assert/strict';
+import { it } from 'node:test';
+import { allBacks, assertCells, cellCentre, readCells } from './board.mjs';
+import { CLOSINGS, assertBoxLooks, closeBox, readBox, waitForBox } from './message_box.mjs';
+import { playWholeGame, winText } from './player.mjs';
+import { PRESSES, pressCell } from './presses.mjs';
+import { assertNoProblems, inEachBrowser, openGame } from './session.mjs';
+
+// Each way of pressing is paired with one way of closing, so that every press and every
+// closing is exercised once.
+const GAMES = PRESSES.map((press, i) => ({ press, closing: CLOSINGS[i % CLOSINGS.length] }));
+
+async function winAndCheck(page, press) {
+  const openings = await playWholeGame(page, press);
+  const box = await waitForBox(page);
+  assert.equal(box?.text, winText(openings));
+  assertBoxLooks(box, 'information', 'Information');
+  const faces = await readCells(page);
+  assert.ok(faces.every((f) => typeof f === 'number'), `behind the win box the board shows ${faces}`);
+  return faces;
+}
+
+inEachBrowser('whole games', (context) => {
+  for (const { press, closing } of GAMES) {
+    const name = `a game played with ${press.name} ends in the win box, which ${closing.name} closes into a new game`;
+    it(name, async () => {
+      const page = await openGame(context, { touch: press.touch });
+      await winAndCheck(page, press);
+      await closeBox(page, closing);
+      assertCells(await readCells(page), allBacks(), `after closing the win box by ${closing.name}`);
+      assertNoProblems(page);
+      await page.close();
+    });
+  }
+
+  it('the game after a win counts its openings from nothing again', async () => {
+    const left = PRESSES[0];
+    const page = await openGame(context);
+    await winAndCheck(page, left);
+    await closeBox(page, CLOSINGS[0]);
+    await winAndCheck(page, left);
+    assertNoProblems(page);
+    await page.close();
+  });
+
+  it('presses on the board while the win box is open change nothing', async () => {
+    const page = await openGame(context);
+    const faces = await winAndCheck(page, PRESSES[0]);
+    const shown = await readBox(page);
+    for (const press of PRESSES.filter((p) => !p.touch))
+      for (const cell of [0, 5, 30, 35]) await pressCell(page, press, cell);
+    assert.deepEqual(await readBox(page), shown, 'the win box changed under presses on the board');
+    assertCells(await readCells(page), faces, 'the board behind the win box after presses on it');
+    await closeBox(page, CLOSINGS[0]);
+    assertCells(await readCells(page), allBacks(), 'the new game after presses made while the win box was open');
+    assertNoProblems(page);
+    await page.close();
+  });
+
+  it('the board shows no context menu and a press outside the cards changes nothing', async () => {
+    const page = await openGame(context);
+    const prevented = await page.evaluate(() => {
+      const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true, button: 2 });
+      return !document.getElementById('board').dispatchEvent(event);
+    });
+    assert.equal(prevented, true, 'the board lets the context menu open');
+    const corner = await cellCentre(page, 35);
+    await page.click(corner.x + 40, corner.y + 40);
+    await page.frame();
+    assertCells(await readCells(page), allBacks(), 'after a press beside the board');
+    assertNoProblems(page);
+    await page.close();
+  });
+});

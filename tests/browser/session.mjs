@@ -1,0 +1,55 @@
+// What every browser test starts from: the built site served by a server of the test's own,
+// one browser of each kind for a whole file of tests, and a fresh page (its own profile, so no
+// cache or service worker carries over) for each test.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, describe } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { BROWSERS, BROWSER_TITLES, launch } from './browsers.mjs';
+import { startSiteServer } from './site_server.mjs';
+
+const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+
+// The folder the web build makes; MELORIN_WEB_SITE names another.
+export const SITE = path.resolve(process.env.MELORIN_WEB_SITE ?? path.join(REPO, 'build', 'web'));
+
+// Runs `body(context)` once for each browser, in a suite named for the browser; context.browser
+// and context.server are ready inside the tests.
+export function inEachBrowser(title, body) {
+  for (const name of BROWSERS) {
+    describe(`${BROWSER_TITLES[name]}: ${title}`, () => {
+      const context = { name };
+      before(async () => {
+        context.server = await startSiteServer({ root: SITE });
+        context.browser = await launch(name);
+      });
+      after(async () => {
+        await context.browser?.close();
+        await context.server?.close();
+      });
+      body(context);
+    });
+  }
+}
+
+// A new page on the game, once its start sequence (and any error box) is over.
+export async function openPage(context, { touch = false } = {}) {
+  const page = await context.browser.newPage(context.server.origin, { touch });
+  await page.goto(context.server.page);
+  return page;
+}
+
+export async function waitForStart(page) {
+  await page.waitFor(() => document.body?.dataset.started === 'true', null, 'the start sequence to finish');
+  await page.frame();
+}
+
+export async function openGame(context, options) {
+  const page = await openPage(context, options);
+  await waitForStart(page);
+  return page;
+}
+
+export function assertNoProblems(page) {
+  assert.deepEqual(page.problems, [], `the page reported:\n  ${page.problems.join('\n  ')}`);
+}

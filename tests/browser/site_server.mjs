@@ -1,0 +1,111 @@
+// A static server for the built site on 127.0.0.1 at a free port, under a sub-path, that can
+// answer any one file with a fault instead of its bytes, and can go offline (every connection
+// dropped at once) to stand for a lost network.
+import fs from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { promisify } from 'node:util';
+import { pngBytes } from './png_bytes.mjs';
+
+const gzip = promisify(zlib.gzip);
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.bmp': 'image/bmp',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/vnd.microsoft.icon',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// What a faulted file is answered with; the names are the ones tests pass to fault().
+export const FAULTS = {
+  'not found': (res) => plain(res, 404),
+  forbidden: (res) => plain(res, 403),
+  'server error': (res) => plain(res, 500),
+  'no response': (res, req) => req.socket.destroy(),
+  'five bytes': async (res, req, file) => send(res, 200, (await fs.readFile(file)).subarray(0, 5), file),
+  'a PNG picture': (res, req, file) => send(res, 200, pngBytes(50, 50), file),
+};
+
+function plain(res, status) {
+  // A phrase of the server's own, so that a page taking the reason from the response shows it.
+  res.writeHead(status, `Server phrase ${status}`, { 'Content-Type': 'text/plain' });
+  res.end(`status ${status}\n`);
+}
+
+function send(res, status, body, file, headers = {}) {
+  res.writeHead(status, {
+    'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
+    'Content-Length': body.length,
+    'Cache-Control': 'no-cache',
+    ...headers,
+  });
+  res.end(body);
+}
+
+// root: the site's folder; base: the sub-path it is served under; compress: gzip every answer
+// (for weighing a visit as a real server sends it). Resolves once listening.
+export async function startSiteServer({ root, base = '/melorin/', compress = false }) {
+  const faults = new Map();
+  const served = [];
+  const sockets = new Set();
+  let offline = false;
+
+  const server = http.createServer(async (req, res) => {
+    const url = new URL(req.url, 'http://127.0.0.1');
+    if (!url.pathname.startsWith(base)) return plain(res, 404);
+    const rel = decodeURIComponent(url.pathname.slice(base.length)) || 'index.html';
+    const file = path.resolve(root, rel);
+    if (file !== root && !file.startsWith(root + path.sep)) return plain(res, 403);
+    const fault = faults.get(rel);
+    if (fault) return FAULTS[fault](res, req, file);
+    let body;
+    try {
+      body = await fs.readFile(file);
+    } catch {
+      return plain(res, 404);
+    }
+    const record = { path: rel, bytes: body.length, sent: body.length, type: TYPES[path.extname(file)] };
+    served.push(record);
+    if (compress && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
+      const packed = await gzip(body, { level: 9 });
+      record.sent = packed.length;
+      return send(res, 200, packed, file, { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+    }
+    send(res, 200, body, file);
+  });
+  server.on('connection', (socket) => {
+    if (offline) return socket.destroy();
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+
+  return {
+    origin,
+    page: `${origin}${base}`,
+    fileUrl: (rel) => `${origin}${base}${rel}`,
+    served,
+    fault(rel, kind) {
+      if (!FAULTS[kind]) throw new Error(`no fault named ${kind}`);
+      faults.set(rel, kind);
+    },
+    clearFaults: () => faults.clear(),
+    setOffline(on) {
+      offline = on;
+      if (on) for (const socket of sockets) socket.destroy();
+    },
+    close() {
+      for (const socket of sockets) socket.destroy();
+      return new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
