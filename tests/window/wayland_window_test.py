@@ -16,7 +16,7 @@ and in a session without an X server, on Wayland itself, started from the instal
      else (saved as a PNG when --screenshot is given);
   4. without ravu/, the error box before the window, which opens once Return closes the box;
 and under mutter, headless, through its XWayland:
-  5. the window's outer corner at (192, 107).
+  5. the window's outer corner at (192, 107), and no minimising, maximising or resizing.
 weston passes the pointer on unreliably (see measured.md), so nothing here is clicked.
 Prints one line per check; the exit status is 0 only when every check passed.
 """
@@ -38,7 +38,7 @@ from tests.window.window_checks import (CAPTION, CLIENT_SIZE, ERROR_CAPTION, OUT
                                         Checks, Program, dump_logs, named_window, report,
                                         run_scenario)
 from tests.window.x_session import SessionError, wait_until
-from tests.window.x_windows import Geometry, cardinals, find_windows, geometry
+from tests.window.x_windows import Geometry, atoms, cardinals, find_windows, geometry
 
 FRAMED_SIZE = (306, 325)  # the outer size the game's frame of its own gives a 300 x 300 client
 
@@ -243,6 +243,14 @@ def under_mutter(m, checks, program, folder):
         except SessionError:
             pass
         check_outer_corner(checks, placed(), "mutter's frame")
+        # mutter draws its frame's buttons for the actions it allows; headless, it shows no
+        # screen to look at them on.
+        allowed = atoms(m, window, "_NET_WM_ALLOWED_ACTIONS")
+        checks.expect(not allowed & {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                     "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}
+                      and "_NET_WM_ACTION_CLOSE" in allowed,
+                      "mutter allows closing it, and neither minimising, maximising nor resizing",
+                      ", ".join(sorted(allowed)))
 
 
 def main():
