@@ -50,9 +50,10 @@ function send(res, status, body, file, headers = {}) {
   res.end(body);
 }
 
-// root: the site's folder; base: the sub-path it is served under; compress: gzip every answer
-// (for weighing a visit as a real server sends it). Resolves once listening.
-export async function startSiteServer({ root, base = '/melorin/', compress = false }) {
+// root: the site's folder; besides: folders whose files are served beside the site's (pages of
+// a benchmark's own); base: the sub-path they are served under; compress: gzip every answer (for
+// weighing a visit as a real server sends it). Resolves once listening.
+export async function startSiteServer({ root, besides = [], base = '/melorin/', compress = false }) {
   const faults = new Map();
   const served = [];
   const sockets = new Set();
@@ -62,16 +63,18 @@ export async function startSiteServer({ root, base = '/melorin/', compress = fal
     const url = new URL(req.url, 'http://127.0.0.1');
     if (!url.pathname.startsWith(base)) return plain(res, 404);
     const rel = decodeURIComponent(url.pathname.slice(base.length)) || 'index.html';
-    const file = path.resolve(root, rel);
-    if (file !== root && !file.startsWith(root + path.sep)) return plain(res, 403);
+    const files = [root, ...besides].map((folder) => path.resolve(folder, rel));
+    if (files.some((file, i) => !file.startsWith(path.resolve([root, ...besides][i]) + path.sep)))
+      return plain(res, 403);
     const fault = faults.get(rel);
-    if (fault) return FAULTS[fault](res, req, file);
+    if (fault) return FAULTS[fault](res, req, files[0]);
     let body;
-    try {
-      body = await fs.readFile(file);
-    } catch {
-      return plain(res, 404);
+    let file;
+    for (file of files) {
+      body = await fs.readFile(file).catch(() => null);
+      if (body) break;
     }
+    if (!body) return plain(res, 404);
     const record = { path: rel, bytes: body.length, sent: body.length, type: TYPES[path.extname(file)] };
     served.push(record);
     if (compress && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {

@@ -1,0 +1,161 @@
+// The game's page in Debian's chromium against pages that do the least the same job takes:
+//   start   navigation start until the first frame showing the 36 backs, against a page that
+//           fetches the back, decodes it with createImageBitmap and draws it 36 times;
+//   press   a press's pointer event until the frame that shows its paint, against a page that
+//           repaints the same cells from pixels decoded beforehand;
+//   weight  the bytes of a first visit as a gzip-ing server sends them, by kind, and the memory
+//           of the page beside the start reference's.
+// Game and reference alternate within one run, in alternating order; the figures are medians
+// printed side by side with their ratio. Nothing here passes or fails.
+//
+// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,press,weight]
+import fs from 'node:fs';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import { fileURLToPath } from 'node:url';
+import { allBacks, assertCells, cellCentre, readCells } from '../../tests/browser/board.mjs';
+import { launch } from '../../tests/browser/browsers.mjs';
+import { startSiteServer } from '../../tests/browser/site_server.mjs';
+import { printWeight, weighFirstVisit } from './weight.mjs';
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const { values: options } = parseArgs({
+  options: {
+    site: { type: 'string', default: path.join(HERE, '..', '..', 'build', 'web') },
+    runs: { type: 'string', default: '15' },
+    presses: { type: 'string', default: '24' },
+    only: { type: 'string', default: 'start,press,weight' },
+  },
+});
+const site = path.resolve(options.site);
+const runs = Number(options.runs);
+const pressCount = Math.min(36, Number(options.presses));
+const kinds = options.only.split(',');
+const PROBE = fs.readFileSync(path.join(HERE, 'frame_probe.js'), 'utf8');
+
+const median = (xs) => quantile(xs, 0.5);
+function quantile(xs, q) {
+  const s = [...xs].sort((a, b) => a - b);
+  const at = (s.length - 1) * q;
+  return s[Math.floor(at)] + (s[Math.ceil(at)] - s[Math.floor(at)]) * (at - Math.floor(at));
+}
+
+function printTimes(title, goal, game, reference) {
+  const row = (name, xs) =>
+    `  ${name.padEnd(10)} ${median(xs).toFixed(1).padStart(8)} ${quantile(xs, 0.1).toFixed(1).padStart(8)}` +
+    ` ${quantile(xs, 0.9).toFixed(1).padStart(8)} ${String(xs.length).padStart(8)}`;
+  console.log(`\n${title}`);
+  console.log(`  ${''.padEnd(10)} ${'median'.padStart(8)} ${'p10'.padStart(8)} ${'p90'.padStart(8)} ${'samples'.padStart(8)}   (ms)`);
+  console.log(row('game', game));
+  console.log(row('reference', reference));
+  console.log(`  ratio of the medians: ${(median(game) / median(reference)).toFixed(3)}x (goal: at most ${goal}x)`);
+}
+
+async function probedPage(browser, server, pagePath) {
+  const page = await browser.newPage(server.origin);
+  await page.context.addInitScript(PROBE);
+  await page.goto(server.fileUrl(pagePath));
+  await page.waitFor(() => document.body?.dataset.started === 'true', null, `${pagePath} to start`);
+  return page;
+}
+
+// The last frame that changed the board once the page has settled: with nothing painted after
+// it, the first frame that shows the board whole.
+async function startTime(browser, server, pagePath) {
+  const page = await probedPage(browser, server, pagePath);
+  await page.frame();
+  await new Promise((r) => setTimeout(r, 300));
+  const frames = await page.evaluate(() => window.melorinProbe.boardFrames);
+  assertCells(await readCells(page), allBacks(), `${pagePath} once started`);
+  await page.close();
+  return frames.at(-1);
+}
+
+async function benchStart(browser, server) {
+  const game = [];
+  const reference = [];
+  await startTime(browser, server, '');
+  await startTime(browser, server, 'start.html');
+  for (let run = 0; run < runs; run++) {
+    const order = run % 2 ? ['reference', 'game'] : ['game', 'reference'];
+    for (const which of order)
+      if (which === 'game') game.push(await startTime(browser, server, ''));
+      else reference.push(await startTime(browser, server, 'start.html'));
+  }
+  printTimes(
+    `Start: navigation start until the first frame showing the 36 backs (${runs} runs each)`,
+    '1.10',
+    game,
+    reference,
+  );
+}
+
+async function press(page, cell, count) {
+  const at = await cellCentre(page, cell);
+  await page.mouseMove(at.x, at.y);
+  await page.mouseDown('left');
+  await page.mouseUp('left');
+  await page.waitFor((n) => window.melorinProbe.pressTimes.length >= n, count, 'the press to be painted');
+}
+
+// The game pressed on cells 0, 1, 2, ... (each face down when pressed); returns the times and
+// what each press repainted, for the reference to repaint alike.
+async function gamePresses(browser, server) {
+  const page = await probedPage(browser, server, '');
+  const repaints = [];
+  let before = await readCells(page);
+  for (let cell = 0; cell < pressCount; cell++) {
+    await press(page, cell, cell + 1);
+    const after = await readCells(page);
+    repaints.push(
+      after.flatMap((shown, c) => (shown === before[c] ? [] : [{ cell: c, open: typeof shown === 'number' }])),
+    );
+    before = after;
+  }
+  const times = await page.evaluate(() => window.melorinProbe.pressTimes);
+  await page.close();
+  return { times, repaints };
+}
+
+async function referencePresses(browser, server, repaints) {
+  const page = await probedPage(browser, server, 'press.html');
+  for (let cell = 0; cell < repaints.length; cell++) {
+    await page.evaluate((list) => (window.nextRepaint = list), repaints[cell]);
+    await press(page, cell, cell + 1);
+  }
+  const times = await page.evaluate(() => window.melorinProbe.pressTimes);
+  await page.close();
+  return times;
+}
+
+async function benchPress(browser, server) {
+  const game = [];
+  const reference = [];
+  let repaints = (await gamePresses(browser, server)).repaints;
+  await referencePresses(browser, server, repaints);
+  for (let run = 0; run < runs; run++) {
+    if (run % 2) reference.push(...(await referencePresses(browser, server, repaints)));
+    const played = await gamePresses(browser, server);
+    game.push(...played.times);
+    repaints = played.repaints;
+    if (!(run % 2)) reference.push(...(await referencePresses(browser, server, repaints)));
+  }
+  printTimes(
+    `Press-to-pixel: pointer event until the frame showing its paint (${runs} runs of ${pressCount} presses)`,
+    '1.05',
+    game,
+    reference,
+  );
+}
+
+const browser = await launch('chromium');
+const server = await startSiteServer({ root: site, besides: [path.join(HERE, 'reference')] });
+try {
+  console.log(`The page in ${site}, served at ${server.page}, in Chromium`);
+  if (kinds.includes('start')) await benchStart(browser, server);
+  if (kinds.includes('press')) await benchPress(browser, server);
+  if (kinds.includes('weight')) printWeight(await weighFirstVisit(browser, site, path.join(HERE, 'reference')));
+} finally {
+  await server.close();
+  await browser.close();
+}
