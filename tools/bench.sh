@@ -19,10 +19,14 @@
 #            if not given, configured with the default preset if new), then python3 -m
 #            bench.win32.bench_wine --help, e.g. --runs 31. Its WINEPREFIX, bench/wineprefix in
 #            the Windows build folder, is made on the first run and kept.
+#   web      The browser build in Chromium: start-up until the first frame showing the 36
+#            backs against a page that draws the back 36 times, press-to-pixel against a page
+#            that repaints the same cells, the weight of a first visit served with gzip and the
+#            page's memory. Options: node bench/web/bench_web.mjs --help, e.g. --runs 31.
 # The X benchmarks (startup, latency, wine) run on Xvfb under xfwm4 with a session bus of
 # their own. The build folder is DIR, or the kind's preset's own (build/default; build/windows
-# for wine), configured with that preset if new; a relative DIR is taken from where the
-# script is started. The build runs as many jobs as the generator chooses;
+# for wine; build/web for web), configured with that preset if new; a relative DIR is taken
+# from where the script is started. The build runs as many jobs as the generator chooses;
 # CMAKE_BUILD_PARALLEL_LEVEL=N sets it.
 set -euo pipefail
 
@@ -98,6 +102,11 @@ case $kind in
     built default "$probe_build" startup_probe
     exec python3 -m bench.win32.bench_wine "$probe_build/startup_probe" "$build/melorin.exe" \
       "$build/empty_window.exe" ravu "$build/bench/wineprefix" "$@"
+    ;;
+  web)
+    build=${build:-build/web}
+    built web "$build" melorin_offline
+    exec node bench/web/bench_web.mjs --site "$build" "$@"
     ;;
   *)
     echo "tools/bench.sh: no benchmark called '$kind'" >&2

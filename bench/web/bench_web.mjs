@@ -25,8 +25,14 @@ const { values: options } = parseArgs({
     runs: { type: 'string', default: '15' },
     presses: { type: 'string', default: '24' },
     only: { type: 'string', default: 'start,press,weight' },
+    help: { type: 'boolean', default: false },
   },
 });
+if (options.help) {
+  const text = fs.readFileSync(fileURLToPath(import.meta.url), 'utf8');
+  console.log(text.match(/^(\/\/.*\n)+/)[0].replace(/^\/\/ ?/gm, ''));
+  process.exit(0);
+}
 const site = path.resolve(options.site);
 const runs = Number(options.runs);
 const pressCount = Math.min(36, Number(options.presses));
