@@ -7,7 +7,13 @@ import { pressCell } from './presses.mjs';
 
 // Plays one game from a face-down board to its eighteenth pair and returns the number of
 // openings it made. The win box is left open.
-export async function playWholeGame(page, press) {
+export function playWholeGame(page, press) {
+  return play(page, press, () => false);
+}
+
+// Plays until stop({ pairs, open }) holds between two turns (pairs found, cards of a
+// non-matching pair lying open) or the game is won; returns the number of openings.
+export async function play(page, press, stop) {
   const known = new Map(); // cell -> pair number, learnt by opening it
   const matched = new Set();
   let open = []; // the cells of the current turn that lie face up
@@ -38,7 +44,7 @@ export async function playWholeGame(page, press) {
   const twinOf = (cell) =>
     [...known.keys()].find((c) => c !== cell && !matched.has(c) && known.get(c) === known.get(cell));
 
-  while (matched.size < CELLS) {
+  while (matched.size < CELLS && !stop({ pairs: matched.size / 2, open: open.length })) {
     // Of a known pair, the card to press first must lie face down: a face-up card of a
     // non-matching pair takes no press.
     const knownPair = [...known.keys()].find(
