@@ -25,6 +25,11 @@ Module['melorinBox'] = (function () {
     event.preventDefault();
     close();
   });
+  // The OK button keeps the focus whatever is pressed outside the buttons: on the box's text, or
+  // on the page behind it, the second press of a double click that opened it among them.
+  box.addEventListener('mousedown', function (event) {
+    if (!(event.target instanceof HTMLButtonElement)) event.preventDefault();
+  });
   box.addEventListener('close', function () {
     var then = closed;
     closed = null;
