@@ -16,7 +16,7 @@ const PICTURE_DIR = path.join(path.dirname(fileURLToPath(import.meta.url)), '..'
 export const BACK = 'back';
 export const EMPTY = 'empty';
 
-const back = readBmp24(path.join(PICTURE_DIR, 'def.bmp')).rgba;
+export const back = readBmp24(path.join(PICTURE_DIR, 'def.bmp')).rgba;
 const faces = Array.from({ length: 18 }, (_, i) => readBmp24(path.join(PICTURE_DIR, `${i + 1}.bmp`)).rgba);
 
 export const cellColumn = (cell) => cell % COLUMNS;

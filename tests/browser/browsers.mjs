@@ -82,8 +82,9 @@ class ChromiumPage extends Page {
   evaluate(fn, arg) {
     return this.page.evaluate(fn, arg);
   }
-  // button: 'left' | 'middle' | 'right'
+  // button: 'left' | 'middle' | 'right' | 'back' | 'forward'
   async click(x, y, { button = 'left', clickCount = 1 } = {}) {
+    if (button === 'back' || button === 'forward') return this.cdpClick(x, y, button);
     await this.page.mouse.move(x, y);
     await this.page.mouse.down({ button, clickCount: 1 });
     await this.page.mouse.up({ button, clickCount: 1 });
@@ -91,6 +92,21 @@ class ChromiumPage extends Page {
       await this.page.mouse.down({ button, clickCount: 2 });
       await this.page.mouse.up({ button, clickCount: 2 });
     }
+  }
+  // Playwright's mouse knows three buttons; the DevTools protocol's input knows the other two.
+  async cdpClick(x, y, button) {
+    const session = await this.context.newCDPSession(this.page);
+    const buttons = { back: 8, forward: 16 }[button];
+    for (const type of ['mouseMoved', 'mousePressed', 'mouseReleased'])
+      await session.send('Input.dispatchMouseEvent', {
+        type,
+        x,
+        y,
+        button: type === 'mouseMoved' ? 'none' : button,
+        buttons: type === 'mousePressed' ? buttons : 0,
+        clickCount: type === 'mouseMoved' ? 0 : 1,
+      });
+    await session.detach();
   }
   mouseMove(x, y) {
     return this.page.mouse.move(x, y);
@@ -111,6 +127,7 @@ class ChromiumPage extends Page {
   key(name) {
     return this.page.keyboard.press(name);
   }
+  // The page as the screen shows it, as PNG bytes (and into file if given).
   screenshot(file, clip) {
     return this.page.screenshot({ path: file, clip });
   }
@@ -165,11 +182,19 @@ class FirefoxPage extends Page {
   }
 }
 
+// What a new page looks like: a viewport in CSS pixels, device pixels to a CSS pixel, touch.
+const DESKTOP = { width: 800, height: 600, scale: 1, touch: false };
+
 async function launchChromium() {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
   return {
-    async newPage(origin, { touch = false } = {}) {
-      const context = await browser.newContext({ hasTouch: touch, viewport: { width: 800, height: 600 } });
+    async newPage(origin, options = {}) {
+      const { width, height, scale, touch } = { ...DESKTOP, ...options };
+      const context = await browser.newContext({
+        hasTouch: touch,
+        viewport: { width, height },
+        deviceScaleFactor: scale,
+      });
       await context.addInitScript(VIOLATION_REPORTER);
       return new ChromiumPage(context, await context.newPage(), origin);
     },
@@ -182,7 +207,7 @@ async function launchFirefox() {
     browser: 'firefox',
     executablePath: '/usr/bin/firefox-esr',
     headless: true,
-    defaultViewport: { width: 800, height: 600 },
+    defaultViewport: null,
     extraPrefsFirefox: {
       'app.update.enabled': false,
       'browser.safebrowsing.malware.enabled': false,
@@ -191,9 +216,11 @@ async function launchFirefox() {
     },
   });
   return {
-    async newPage(origin) {
+    async newPage(origin, options = {}) {
+      const { width, height, scale, touch } = { ...DESKTOP, ...options };
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
+      await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
       await page.evaluateOnNewDocument(VIOLATION_REPORTER);
       return new FirefoxPage(context, page, origin);
     },

@@ -32,9 +32,10 @@ export function inEachBrowser(title, body) {
   }
 }
 
-// A new page on the game, once its start sequence (and any error box) is over.
-export async function openPage(context, { touch = false } = {}) {
-  const page = await context.browser.newPage(context.server.origin, { touch });
+// A new page on the game. options: width and height of the viewport, scale (device pixels to
+// a CSS pixel), touch.
+export async function openPage(context, options) {
+  const page = await context.browser.newPage(context.server.origin, options);
   await page.goto(context.server.page);
   return page;
 }
@@ -44,6 +45,7 @@ export async function waitForStart(page) {
   await page.frame();
 }
 
+// A new page on the game once its start sequence (and any error box) is over.
 export async function openGame(context, options) {
   const page = await openPage(context, options);
   await waitForStart(page);

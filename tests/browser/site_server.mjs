@@ -55,6 +55,7 @@ function send(res, status, body, file, headers = {}) {
 // weighing a visit as a real server sends it). Resolves once listening.
 export async function startSiteServer({ root, besides = [], base = '/melorin/', compress = false }) {
   const faults = new Map();
+  const replaced = new Map(); // path -> the bytes served instead of the file's own
   const served = [];
   const sockets = new Set();
   let offline = false;
@@ -68,12 +69,13 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
       return plain(res, 403);
     const fault = faults.get(rel);
     if (fault) return FAULTS[fault](res, req, files[0]);
-    let body;
-    let file;
-    for (file of files) {
-      body = await fs.readFile(file).catch(() => null);
-      if (body) break;
-    }
+    let file = files[0];
+    let body = replaced.get(rel);
+    if (!body)
+      for (file of files) {
+        body = await fs.readFile(file).catch(() => null);
+        if (body) break;
+      }
     if (!body) return plain(res, 404);
     const record = { path: rel, bytes: body.length, sent: body.length, type: TYPES[path.extname(file)] };
     served.push(record);
@@ -102,6 +104,11 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
       faults.set(rel, kind);
     },
     clearFaults: () => faults.clear(),
+    // A new version of a file, as a new build would bring it.
+    replace(rel, bytes) {
+      replaced.set(rel, Buffer.from(bytes));
+    },
+    clearReplaced: () => replaced.clear(),
     setOffline(on) {
       offline = on;
       if (on) for (const socket of sockets) socket.destroy();
