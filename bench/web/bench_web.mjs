@@ -81,12 +81,12 @@ async function benchStart(browser, server) {
   const game = [];
   const reference = [];
   await startTime(browser, server, '');
-  await startTime(browser, server, 'start.html');
+  await startTime(browser, server, 'reference.html?start');
   for (let run = 0; run < runs; run++) {
     const order = run % 2 ? ['reference', 'game'] : ['game', 'reference'];
     for (const which of order)
       if (which === 'game') game.push(await startTime(browser, server, ''));
-      else reference.push(await startTime(browser, server, 'start.html'));
+      else reference.push(await startTime(browser, server, 'reference.html?start'));
   }
   printTimes(
     `Start: navigation start until the first frame showing the 36 backs (${runs} runs each)`,
@@ -124,7 +124,7 @@ async function gamePresses(browser, server) {
 }
 
 async function referencePresses(browser, server, repaints) {
-  const page = await probedPage(browser, server, 'press.html');
+  const page = await probedPage(browser, server, 'reference.html?press');
   for (let cell = 0; cell < repaints.length; cell++) {
     await page.evaluate((list) => (window.nextRepaint = list), repaints[cell]);
     await press(page, cell, cell + 1);

@@ -63,7 +63,7 @@ export async function weighFirstVisit(browser, site, referenceDir) {
   try {
     const game = await visit(browser, server, '');
     const served = [...server.served];
-    const reference = await visit(browser, server, 'start.html');
+    const reference = await visit(browser, server, 'reference.html?start');
     return { served, memory: { game, reference } };
   } finally {
     await server.close();

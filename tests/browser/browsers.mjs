@@ -24,11 +24,17 @@ const CHROMIUM_ARGS = [
 const VIOLATION_REPORTER = `document.addEventListener('securitypolicyviolation', (e) =>
   console.error('Content-Security-Policy violation: ' + e.violatedDirective + ' ' + e.blockedURI));`;
 
+// The two drivers name these alike; only presses, taps and what they need differ.
 class Page {
-  constructor(origin) {
+  constructor(context, page, origin) {
+    this.context = context;
+    this.page = page;
     this.origin = origin;
     this.problems = [];
     this.expectedLoadFailures = new Set();
+    page.on('console', (m) => this.noteConsole(m.type(), m.text(), m.location()?.url));
+    page.on('pageerror', (e) => this.problems.push(`uncaught exception: ${e.message}`));
+    page.on('request', (r) => this.noteRequest(r.url()));
   }
 
   // A failed load of a file the test itself made fail is the test's doing, not the page's.
@@ -62,17 +68,7 @@ class Page {
       await new Promise((r) => setTimeout(r, 20));
     }
   }
-}
 
-class ChromiumPage extends Page {
-  constructor(context, page, origin) {
-    super(origin);
-    this.context = context;
-    this.page = page;
-    page.on('console', (m) => this.noteConsole(m.type(), m.text(), m.location().url));
-    page.on('pageerror', (e) => this.problems.push(`uncaught exception: ${e.message}`));
-    page.on('request', (r) => this.noteRequest(r.url()));
-  }
   goto(url) {
     return this.page.goto(url, { waitUntil: 'load' });
   }
@@ -82,6 +78,28 @@ class ChromiumPage extends Page {
   evaluate(fn, arg) {
     return this.page.evaluate(fn, arg);
   }
+  mouseMove(x, y) {
+    return this.page.mouse.move(x, y);
+  }
+  mouseDown(button = 'left') {
+    return this.page.mouse.down({ button });
+  }
+  mouseUp(button = 'left') {
+    return this.page.mouse.up({ button });
+  }
+  key(name) {
+    return this.page.keyboard.press(name);
+  }
+  // The page as the screen shows it, as PNG bytes (and into file if given).
+  screenshot(file, clip) {
+    return this.page.screenshot({ path: file, clip });
+  }
+  close() {
+    return this.context.close();
+  }
+}
+
+class ChromiumPage extends Page {
   // button: 'left' | 'middle' | 'right' | 'back' | 'forward'
   async click(x, y, { button = 'left', clickCount = 1 } = {}) {
     if (button === 'back' || button === 'forward') return this.cdpClick(x, y, button);
@@ -108,15 +126,6 @@ class ChromiumPage extends Page {
       });
     await session.detach();
   }
-  mouseMove(x, y) {
-    return this.page.mouse.move(x, y);
-  }
-  mouseDown(button = 'left') {
-    return this.page.mouse.down({ button });
-  }
-  mouseUp(button = 'left') {
-    return this.page.mouse.up({ button });
-  }
   // A touch through the DevTools protocol's touch input, as a finger makes it.
   async tap(x, y) {
     const session = await this.context.newCDPSession(this.page);
@@ -124,61 +133,16 @@ class ChromiumPage extends Page {
     await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await session.detach();
   }
-  key(name) {
-    return this.page.keyboard.press(name);
-  }
-  // The page as the screen shows it, as PNG bytes (and into file if given).
-  screenshot(file, clip) {
-    return this.page.screenshot({ path: file, clip });
-  }
-  close() {
-    return this.context.close();
-  }
 }
 
 class FirefoxPage extends Page {
-  constructor(context, page, origin) {
-    super(origin);
-    this.context = context;
-    this.page = page;
-    page.on('console', (m) => this.noteConsole(m.type(), m.text(), m.location()?.url));
-    page.on('pageerror', (e) => this.problems.push(`uncaught exception: ${e.message}`));
-    page.on('request', (r) => this.noteRequest(r.url()));
-  }
-  goto(url) {
-    return this.page.goto(url, { waitUntil: 'load' });
-  }
-  reload() {
-    return this.page.reload({ waitUntil: 'load' });
-  }
-  evaluate(fn, arg) {
-    return this.page.evaluate(fn, arg);
-  }
   async click(x, y, { button = 'left', clickCount = 1 } = {}) {
     await this.page.mouse.move(x, y);
     await this.page.mouse.click(x, y, { button, count: clickCount });
   }
-  mouseMove(x, y) {
-    return this.page.mouse.move(x, y);
-  }
-  mouseDown(button = 'left') {
-    return this.page.mouse.down({ button });
-  }
-  mouseUp(button = 'left') {
-    return this.page.mouse.up({ button });
-  }
   // A touch through WebDriver BiDi's pointer actions of the touch type.
   tap(x, y) {
     return this.page.touchscreen.tap(x, y);
-  }
-  key(name) {
-    return this.page.keyboard.press(name);
-  }
-  screenshot(file, clip) {
-    return this.page.screenshot({ path: file, clip });
-  }
-  close() {
-    return this.context.close();
   }
 }
 

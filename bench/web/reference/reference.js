@@ -1,0 +1,39 @@
+// The least a page can do for what the benchmark times, under the game's own policy:
+//   reference.html?start  fetch the card back, let the browser decode it, draw it on the 36 cells;
+//   reference.html?press  on each press, repaint the cells the benchmark names for that press
+//                         (those the game repainted for the same press) from pixels decoded
+//                         beforehand.
+const canvas = document.getElementById('board');
+const board = canvas.getContext('2d');
+const cellX = (cell) => (cell % 6) * 50;
+const cellY = (cell) => Math.floor(cell / 6) * 50;
+
+const bitmap = async (name) => createImageBitmap(await (await fetch(`ravu/${name}`)).blob());
+
+async function startPage() {
+  const back = await bitmap('def.bmp');
+  for (let cell = 0; cell < 36; cell++) board.drawImage(back, cellX(cell), cellY(cell));
+  document.body.dataset.started = 'true';
+}
+
+async function pixels(name) {
+  const scratch = new OffscreenCanvas(50, 50).getContext('2d');
+  scratch.drawImage(await bitmap(name), 0, 0);
+  return scratch.getImageData(0, 0, 50, 50);
+}
+
+async function pressPage() {
+  const [back, face] = await Promise.all([pixels('def.bmp'), pixels('1.bmp')]);
+  for (let cell = 0; cell < 36; cell++) board.putImageData(back, cellX(cell), cellY(cell));
+  // Set by the benchmark before each press: [{ cell, open }].
+  window.nextRepaint = [];
+  canvas.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    for (const { cell, open } of window.nextRepaint) board.putImageData(open ? face : back, cellX(cell), cellY(cell));
+  });
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.body.dataset.started = 'true';
+}
+
+if (location.search === '?press') pressPage();
+else startPage();
