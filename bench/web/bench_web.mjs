@@ -65,16 +65,43 @@ async function probedPage(browser, server, pagePath) {
   return page;
 }
 
-// The last frame that changed the board once the page has settled: with nothing painted after
-// it, the first frame that shows the board whole.
+// Where the time of a start goes: when the last file of each kind had arrived, when the page's
+// scripts had run (DOMContentLoaded) and when the board showed whole.
+const MILESTONES = ['script', 'wasm', 'pictures', 'scripts run', 'board'];
+
+function printMilestones(game, reference) {
+  const cell = (xs) => (xs.length ? median(xs).toFixed(1) : '-').padStart(10);
+  console.log(`  medians (ms) ${''.padEnd(4)}${MILESTONES.map((m) => m.padStart(12)).join('')}`);
+  for (const [name, runs] of [['game', game], ['reference', reference]])
+    console.log(
+      `  ${name.padEnd(16)}${MILESTONES.map((m) => '  ' + cell(runs.flatMap((r) => r[m] ?? []))).join('')}`,
+    );
+}
+
+// The last frame that changed the board once the page has settled (with nothing painted after
+// it, the first frame that shows the board whole), and the milestones before it.
 async function startTime(browser, server, pagePath) {
   const page = await probedPage(browser, server, pagePath);
   await page.frame();
   await new Promise((r) => setTimeout(r, 300));
-  const frames = await page.evaluate(() => window.melorinProbe.boardFrames);
+  const times = await page.evaluate(() => {
+    const arrived = {};
+    for (const entry of performance.getEntriesByType('resource')) {
+      const path = new URL(entry.name).pathname;
+      const kind = [
+        ['script', /\.js$/],
+        ['wasm', /\.wasm$/],
+        ['pictures', /\/ravu\//],
+      ].find(([, pattern]) => pattern.test(path))?.[0];
+      if (kind) arrived[kind] = Math.max(arrived[kind] ?? 0, entry.responseEnd);
+    }
+    arrived['scripts run'] = performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd;
+    arrived.board = window.melorinProbe.boardFrames.at(-1);
+    return arrived;
+  });
   assertCells(await readCells(page), allBacks(), `${pagePath} once started`);
   await page.close();
-  return frames.at(-1);
+  return times;
 }
 
 async function benchStart(browser, server) {
@@ -91,9 +118,10 @@ async function benchStart(browser, server) {
   printTimes(
     `Start: navigation start until the first frame showing the 36 backs (${runs} runs each)`,
     '1.10',
-    game,
-    reference,
+    game.map((t) => t.board),
+    reference.map((t) => t.board),
   );
+  printMilestones(game, reference);
 }
 
 async function press(page, cell, count) {
