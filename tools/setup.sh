@@ -17,6 +17,7 @@ packages=(
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
   debootstrap  # the packager's build on a clean root: tools/packager_build.sh
   emscripten node-acorn  # the browser build: cmake --preset web
+  chromium firefox-esr  # the browser tests and benchmarks: tests/browser, bench/web
 )
 
 missing=()
