@@ -37,6 +37,10 @@ class BoardView:
     def cell_rect(self, cell):
         return Geometry(self.origin.x + cell[0] * CARD, self.origin.y + cell[1] * CARD, CARD, CARD)
 
+    def press(self, cell, button, repeat=1):
+        """Clicks button repeat times in the middle of cell."""
+        click(self.x, self.centre(cell), button, repeat)
+
 
 class Player:
     """identify(picture) names the face a cell shows, or raises AssertionError."""
@@ -93,7 +97,7 @@ class Player:
         if self.second is not None:
             self.first = self.second = None
         button = next(self.buttons)
-        click(self.view.x, self.view.centre(cell), button, repeat)
+        self.view.press(cell, button, repeat)
         self.presses += 1
         expected = self.expected()
         expected[cell] = self.picture_of.get(self.face_of.get(cell))

@@ -82,6 +82,7 @@ class WestonSession(XSession):
         self.xwayland_display = found.group(1)
         wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, SOCKET)), 10,
                    "weston's socket")
+        self._park_pointer()
 
     def _read_log(self, since=0):
         """weston's log from byte since on."""
@@ -100,6 +101,22 @@ class WestonSession(XSession):
             return sum(counts.values()) - counts[bytes(BACKGROUND)] < _POINTER_PIXELS
 
         wait_until(empty, timeout, "an empty screen", interval=0.1)
+
+    def click(self, point, button=1, repeat=1):
+        """Clicks button repeat times at point (screen pixels) through weston's pointer.
+
+        weston moves its pointer by the X pointer's motions only, from the middle of the
+        screen where it starts, so the two are first pushed into the top-left corner, where
+        both stop, and from there moved together. The pointer goes back to that corner, where
+        it hides no window's contents: weston draws it into the screen."""
+        self._park_pointer()
+        self.run(["xdotool", "mousemove_relative", str(int(point[0])), str(int(point[1])),
+                  "sleep", "0.1", "click", "--repeat", str(repeat), "--delay", "40",
+                  str(button), "sleep", "0.1"])
+        self._park_pointer()
+
+    def _park_pointer(self):
+        self.run(["xdotool", "mousemove_relative", "--", "-10000", "-10000"])
 
     def native_env(self):
         """A session without an X server: only the Wayland socket."""

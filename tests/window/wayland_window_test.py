@@ -13,11 +13,13 @@ and in a session without an X server, on Wayland itself, started from the instal
   3. the caption and the application id the compositor was given, the entry's name; a size
      that cannot change; on the screen the 36 backs of the installed pictures in a client of
      300 x 300 and a frame whose title bar holds the caption and a close button, nothing
-     else (saved as a PNG when --screenshot is given);
-  4. without ravu/, the error box before the window, which opens once Return closes the box;
+     else (saved as a PNG when --screenshot is given); the close button ends the program;
+  4. a whole game with pictures of known colours, every press checked on the screen, to the
+     win box, which belongs to the main window, and Return to a new game;
+  5. without ravu/, the error box before the window, which opens once Return closes the box;
 and under mutter, headless, through its XWayland:
-  5. the window's outer corner at (192, 107), and no minimising, maximising or resizing.
-weston passes the pointer on unreliably (see measured.md), so nothing here is clicked.
+  6. the window's outer corner at (192, 107), and no minimising, maximising or resizing.
+weston's pointer follows the X pointer's motions, not its place (see WestonSession.click).
 Prints one line per check; the exit status is 0 only when every check passed.
 """
 
@@ -30,17 +32,20 @@ import sys
 import tempfile
 import time
 
+from tests.window.board_player import CARD, CELLS, PAIRS, BoardView, Player
 from tests.window.card_pictures import read_card_set, write_card_set
 from tests.window.screen_capture import capture, write_png
 from tests.window.screen_frame import buttons_beside_caption, find_board, outer_frame
 from tests.window.wayland_session import BACKGROUND, MutterSession, WestonSession
 from tests.window.window_checks import (CAPTION, CLIENT_SIZE, ERROR_CAPTION, OUTER_CORNER,
-                                        Checks, Program, dump_logs, named_window, report,
-                                        run_scenario)
+                                        WIN_CAPTION, Checks, Program, dump_logs, face_finder,
+                                        named_window, report, run_scenario)
 from tests.window.x_session import SessionError, wait_until
-from tests.window.x_windows import Geometry, atoms, cardinals, find_windows, geometry
+from tests.window.x_windows import (Geometry, atoms, cardinals, find_windows, geometry,
+                                    wait_for_exit)
 
 FRAMED_SIZE = (306, 325)  # the outer size the game's frame of its own gives a 300 x 300 client
+CLOSE_FROM_RIGHT, CLOSE_FROM_TOP = 13, 12  # the middle of that frame's close button
 
 
 class DesktopEntry:
@@ -73,15 +78,15 @@ def installed(build_dir):
 
 def toplevels(session, since):
     """What was asked of each window since the log mark, as {request: arguments}, in the
-    order the windows were made; a window that is gone holds "destroy". A destroyed window's
-    object number may come back for a new window."""
+    order the windows were made, each with its "object"; a window that is gone holds
+    "destroy". A destroyed window's object number may come back for a new window."""
     windows, live = [], {}
     for request in session.requests(since):
         if request.interface != "xdg_toplevel":
             continue
         key = (request.client, request.object)
         if key not in live:
-            live[key] = {}
+            live[key] = {"object": request.object}
             windows.append(live[key])
         live[key][request.name] = request.arguments
         if request.name == "destroy":
@@ -199,6 +204,69 @@ def native_from_entry(w, checks, entry, screenshot):
         if screenshot:
             write_png(screenshot, image.crop(frame.x, frame.y, frame.width, frame.height))
             checks.ok("screenshot of the window saved to " + screenshot)
+        close = (frame.x + frame.width - CLOSE_FROM_RIGHT, frame.y + CLOSE_FROM_TOP)
+        w.click(close)
+        status = wait_for_exit(process, 10)
+        checks.expect(status == 0, "its close button ends the program with status 0",
+                      "status %s" % status)
+
+
+class ScreenBoard(BoardView):
+    """The board of a Wayland window, found on weston's screen at origin and pressed through
+    weston's pointer."""
+
+    def __init__(self, w, origin):
+        self.x, self.origin = w, Geometry(origin[0], origin[1], *CLIENT_SIZE)
+
+    def cells(self):
+        image = capture(self.x, "root")
+        return {cell: image.region(self.origin.x + cell[0] * CARD, self.origin.y + cell[1] * CARD,
+                                   CARD, CARD) for cell in CELLS}
+
+    def press(self, cell, button, repeat=1):
+        self.x.click(self.centre(cell), button, repeat)
+
+
+def native_game(w, checks, program, folder):
+    """weston without an X server: a whole game on Wayland itself, to the win box and on."""
+    faces, back = write_card_set(folder)
+    w.wait_for_empty_screen()
+    mark = w.log_mark()
+    native = Program(program.argv, lambda x: x.native_env())
+    with native.running(w, folder, "melorin-native-game.log") as process:
+        window = wayland_window(w, mark, process, CAPTION)
+        origin = wait_until(lambda: find_board(capture(w, "root"), back), 15, "36 backs")
+        player = Player(ScreenBoard(w, origin), back, face_finder(faces))
+        player.wait_for_board(player.expected())
+        checks.ok("the board shows 36 backs, each pixel as in def.bmp")
+
+        player.play(until_pairs=PAIRS - 1)
+        checks.expect(player.buttons_used == {1, 2, 3},
+                      "17 pairs found with the left, right and middle buttons, every press "
+                      "checked on the screen", "buttons: %s" % sorted(player.buttons_used))
+        # weston may lay the win box over the board, so the box alone tells the last pair
+        # was found.
+        last = [cell for cell in CELLS if cell not in player.face_up()]
+        for cell in last:
+            player.view.press(cell, 1)
+        box = wayland_window(w, mark, process, WIN_CAPTION, timeout=10)
+        checks.ok("the last pair (%d presses in all) opens the %r box"
+                  % (player.presses + len(last), WIN_CAPTION))
+        checks.expect(box.get("set_parent") == window["object"],
+                      "over the main window, which it belongs to",
+                      "set_parent(%s), the window is %s" % (box.get("set_parent"),
+                                                            window["object"]))
+
+        def closed():
+            w.run(["xdotool", "key", "Return"])
+            time.sleep(0.5)
+            return all("destroy" in b for b in titled(w, mark, WIN_CAPTION))
+
+        wait_until(closed, 10, "the win box to close", interval=0)
+        checks.ok("the Return key closes it")
+        player = Player(ScreenBoard(w, origin), back, face_finder(faces))
+        player.wait_for_board(player.expected())
+        checks.ok("and a new game begins with 36 backs")
 
 
 def native_error_box(w, checks, program, folder):
@@ -270,11 +338,13 @@ def main():
                   flush=True)
             known = os.path.join(w.folder, "known")
             empty = os.path.join(w.folder, "empty")
-            os.makedirs(known)
-            os.makedirs(empty)
+            game = os.path.join(w.folder, "game")
+            for folder in (known, empty, game):
+                os.makedirs(folder)
             run_scenario(checks, through_xwayland, w, program, known, entry)
             run_scenario(checks, user_choice_wins, w, program, known)
             run_scenario(checks, native_from_entry, w, entry, screenshot)
+            run_scenario(checks, native_game, w, program, game)
             run_scenario(checks, native_error_box, w, program, empty)
             if checks.failures:
                 dump_logs(w.folder)
