@@ -124,8 +124,11 @@ async function benchStart(browser, server) {
   printMilestones(game, reference);
 }
 
+// A press at a moment that bears no relation to the page's frames, as a player's does: the
+// harness's own look at the board between presses ends just after a frame.
 async function press(page, cell, count) {
   const at = await cellCentre(page, cell);
+  await new Promise((r) => setTimeout(r, Math.random() * 20));
   await page.mouseMove(at.x, at.y);
   await page.mouseDown('left');
   await page.mouseUp('left');
@@ -146,9 +149,9 @@ async function gamePresses(browser, server) {
     );
     before = after;
   }
-  const times = await page.evaluate(() => window.melorinProbe.pressTimes);
+  const { pressTimes: times, pressSteps: steps } = await page.evaluate(() => window.melorinProbe);
   await page.close();
-  return { times, repaints };
+  return { times, steps, repaints };
 }
 
 async function referencePresses(browser, server, repaints) {
@@ -156,30 +159,47 @@ async function referencePresses(browser, server, repaints) {
   for (let cell = 0; cell < repaints.length; cell++) {
     await page.evaluate((list) => (window.nextRepaint = list), repaints[cell]);
     await press(page, cell, cell + 1);
+    await readCells(page); // as the game's run looks at its board between presses
   }
-  const times = await page.evaluate(() => window.melorinProbe.pressTimes);
+  const { pressTimes: times, pressSteps: steps } = await page.evaluate(() => window.melorinProbe);
   await page.close();
-  return times;
+  return { times, steps };
+}
+
+// Where the time of a press goes: until the page was handed the event, until its paint, until
+// the frame.
+function printPressSteps(game, reference) {
+  const steps = ['delivered', 'handled', 'shown'];
+  console.log(`  medians (ms) ${''.padEnd(4)}${steps.map((s) => s.padStart(12)).join('')}`);
+  for (const [name, list] of [['game', game], ['reference', reference]])
+    console.log(
+      `  ${name.padEnd(16)}${steps.map((s) => median(list.map((x) => x[s])).toFixed(2).padStart(12)).join('')}`,
+    );
 }
 
 async function benchPress(browser, server) {
-  const game = [];
-  const reference = [];
+  const game = { times: [], steps: [] };
+  const reference = { times: [], steps: [] };
+  const add = (to, from) => {
+    to.times.push(...from.times);
+    to.steps.push(...from.steps);
+  };
   let repaints = (await gamePresses(browser, server)).repaints;
   await referencePresses(browser, server, repaints);
   for (let run = 0; run < runs; run++) {
-    if (run % 2) reference.push(...(await referencePresses(browser, server, repaints)));
+    if (run % 2) add(reference, await referencePresses(browser, server, repaints));
     const played = await gamePresses(browser, server);
-    game.push(...played.times);
+    add(game, played);
     repaints = played.repaints;
-    if (!(run % 2)) reference.push(...(await referencePresses(browser, server, repaints)));
+    if (!(run % 2)) add(reference, await referencePresses(browser, server, repaints));
   }
   printTimes(
     `Press-to-pixel: pointer event until the frame showing its paint (${runs} runs of ${pressCount} presses)`,
     '1.05',
-    game,
-    reference,
+    game.times,
+    reference.times,
   );
+  printPressSteps(game.steps, reference.steps);
 }
 
 const browser = await launch('chromium');
