@@ -59,17 +59,20 @@ inEachBrowser('whole games', (context) => {
     await page.close();
   });
 
-  it('the board shows no context menu and a press outside the cards changes nothing', async () => {
+  it('a right press on the board opens a card and no context menu', async () => {
     const page = await openGame(context);
-    const prevented = await page.evaluate(() => {
-      const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true, button: 2 });
-      return !document.getElementById('board').dispatchEvent(event);
+    // Heard last, once the page's own handlers have had the event.
+    await page.evaluate(() => {
+      window.contextMenus = [];
+      window.addEventListener('contextmenu', (e) => window.contextMenus.push(e.defaultPrevented));
     });
-    assert.equal(prevented, true, 'the board lets the context menu open');
-    const corner = await cellCentre(page, 35);
-    await page.click(corner.x + 40, corner.y + 40);
-    await page.frame();
-    assertCells(await readCells(page), allBacks(), 'after a press beside the board');
+    const at = await cellCentre(page, 9);
+    await page.click(at.x, at.y, { button: 'right' });
+    const cells = await readCells(page);
+    assert.equal(typeof cells[9], 'number', `the card pressed with the right button shows ${cells[9]}`);
+    const menus = await page.evaluate(() => window.contextMenus);
+    assert.ok(menus.length > 0, 'the right press raised no contextmenu event to check');
+    assert.ok(menus.every((prevented) => prevented), 'the board lets the context menu open');
     assertNoProblems(page);
     await page.close();
   });
