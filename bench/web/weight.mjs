@@ -7,6 +7,7 @@ const KINDS = [
   ['script', (p) => p.endsWith('.js')],
   ['wasm', (p) => p.endsWith('.wasm')],
   ['pictures', (p) => p.startsWith('ravu/')],
+  ['icons', (p) => p.startsWith('icons/')],
   ['page', () => true],
 ];
 
