@@ -35,12 +35,13 @@ inEachBrowser('whole games', (context) => {
     });
   }
 
-  it('the game after a win counts its openings from nothing again', async () => {
+  it('the game after a win is dealt anew and counts its openings from nothing again', async () => {
     const left = PRESSES[0];
     const page = await openGame(context);
-    await winAndCheck(page, left);
+    const first = await winAndCheck(page, left);
     await closeBox(page, CLOSINGS[0]);
-    await winAndCheck(page, left);
+    const second = await winAndCheck(page, left);
+    assert.notDeepEqual(second, first, 'the second game lay as the first had');
     assertNoProblems(page);
     await page.close();
   });
