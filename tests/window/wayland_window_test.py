@@ -137,10 +137,11 @@ def through_xwayland(w, checks, program, folder, entry):
         client_window = named_window(xw, process, CAPTION)
         checks.ok("the window opens on weston's X server, with nothing telling it to")
         checks.expect(not titled(w, mark, CAPTION), "and not as a Wayland window")
-        client = geometry(xw, client_window)
+        # weston may still be placing the window it has just mapped.
+        image, client = wait_until(lambda: board_shown(w, back, geometry(xw, client_window)), 10,
+                                   "36 backs")
         checks.expect((client.width, client.height) == CLIENT_SIZE, "the client is 300x300",
                       repr(client))
-        image = wait_until(lambda: board_shown(w, back, client), 10, "36 backs")
         checks.ok("the board shows 36 backs, each as in def.bmp")
         # weston draws the window's frame itself and tells X nothing of it: it is measured
         # where the screen shows it. Its icon at the left is weston's own window menu.
@@ -154,10 +155,10 @@ def through_xwayland(w, checks, program, folder, entry):
 
 
 def board_shown(w, back, client):
-    """The screen, once it shows 36 backs at client's origin."""
+    """The screen and client, once the screen shows 36 backs at client's origin."""
     image = capture(w, "root")
-    return image if find_board(image.crop(client.x, client.y, client.width, client.height),
-                               back) == (0, 0) else None
+    shown = find_board(image.crop(client.x, client.y, client.width, client.height), back)
+    return (image, client) if shown == (0, 0) else None
 
 
 def user_choice_wins(w, checks, program, folder):
