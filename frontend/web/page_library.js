@@ -11,11 +11,16 @@ mergeInto(LibraryManager.library, {
   },
 
   // Puts the rectangle (x, y, w, h) of the width x height RGBA pixels at pixels onto the board.
-  // The ImageData only views the module's memory, so nothing else is copied.
+  // The ImageData only views the module's memory, so nothing else is copied. The board is only
+  // ever painted from the module's pixels, so its canvas is kept in memory rather than on the
+  // graphics card, and drawn without waiting for the rest of the page: the pixels then show in
+  // the next frame, with no upload to wait for.
   melorin_put_board: function (pixels, width, height, x, y, w, h) {
-    var board = document.getElementById('board');
+    var board = document
+      .getElementById('board')
+      .getContext('2d', { willReadFrequently: true, desynchronized: true });
     var view = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    board.getContext('2d').putImageData(new ImageData(view, width, height), 0, 0, x, y, w, h);
+    board.putImageData(new ImageData(view, width, height), 0, 0, x, y, w, h);
   },
 
   // The board is painted once the handling of the present event is done, before the browser
