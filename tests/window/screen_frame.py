@@ -94,6 +94,12 @@ def title_bar_things(image, frame, client):
     return [(first + _INSET, last + _INSET) for first, last in groups]
 
 
+def rightmost_button(image, frame, client):
+    """The screen point in the middle of the title bar's rightmost thing, its close button."""
+    first, last = title_bar_things(image, frame, client)[-1]
+    return (frame.x + (first + last) / 2, (frame.y + client.y) / 2)
+
+
 def buttons_beside_caption(image, frame, client):
     """(left, right): how many things the title bar holds left and right of its caption."""
     things = title_bar_things(image, frame, client)

@@ -7,7 +7,8 @@ Installs BUILD into a temporary prefix first: the installed desktop entry is wha
 the game's windows to. Then, under weston nested on Xvfb, in a session that offers both its
 Wayland socket and its XWayland display, as a desktop does:
   1. the game goes through XWayland by itself: its window's outer corner at (192, 107), its
-     frame with a close button only, 36 backs, and the X class the desktop entry names;
+     frame with a close button only, which ends the program, 36 backs, and the X class the
+     desktop entry names;
   2. a QT_QPA_PLATFORM=wayland of the user's own puts it on Wayland instead;
 and in a session without an X server, on Wayland itself, started from the installed entry:
   3. the caption and the application id the compositor was given, the entry's name; a size
@@ -35,7 +36,8 @@ import time
 from tests.window.board_player import CARD, CELLS, PAIRS, BoardView, Player
 from tests.window.card_pictures import read_card_set, write_card_set
 from tests.window.screen_capture import capture, write_png
-from tests.window.screen_frame import buttons_beside_caption, find_board, outer_frame
+from tests.window.screen_frame import (buttons_beside_caption, find_board, outer_frame,
+                                       rightmost_button)
 from tests.window.wayland_session import BACKGROUND, MutterSession, WestonSession
 from tests.window.window_checks import (CAPTION, CLIENT_SIZE, ERROR_CAPTION, OUTER_CORNER,
                                         WIN_CAPTION, Checks, Program, dump_logs, face_finder,
@@ -45,7 +47,6 @@ from tests.window.x_windows import (Geometry, atoms, cardinals, find_windows, ge
                                     wait_for_exit)
 
 FRAMED_SIZE = (306, 325)  # the outer size the game's frame of its own gives a 300 x 300 client
-CLOSE_FROM_RIGHT, CLOSE_FROM_TOP = 13, 12  # the middle of that frame's close button
 
 
 class DesktopEntry:
@@ -122,6 +123,14 @@ def check_frame(checks, image, client, what, allow_left=False):
     return frame
 
 
+def close_by_button(w, checks, process, image, frame, client):
+    """Clicks the frame's close button, which must end the program with status 0."""
+    w.click(rightmost_button(image, frame, client))
+    status = wait_for_exit(process, 10)
+    checks.expect(status == 0, "its close button ends the program with status 0",
+                  "status %s" % status)
+
+
 def check_outer_corner(checks, corner, what):
     checks.expect(corner == OUTER_CORNER, "%s: the outer top-left corner is at %s"
                   % (what, OUTER_CORNER,), "it is at %s" % (corner,))
@@ -152,6 +161,7 @@ def through_xwayland(w, checks, program, folder, entry):
         checks.expect(wm_class.strip().endswith(', "%s"' % startup_class),
                       "the X window's class is the entry's StartupWMClass %r" % startup_class,
                       wm_class.strip())
+        close_by_button(w, checks, process, image, frame, client)
 
 
 def board_shown(w, back, client):
@@ -205,11 +215,7 @@ def native_from_entry(w, checks, entry, screenshot):
         if screenshot:
             write_png(screenshot, image.crop(frame.x, frame.y, frame.width, frame.height))
             checks.ok("screenshot of the window saved to " + screenshot)
-        close = (frame.x + frame.width - CLOSE_FROM_RIGHT, frame.y + CLOSE_FROM_TOP)
-        w.click(close)
-        status = wait_for_exit(process, 10)
-        checks.expect(status == 0, "its close button ends the program with status 0",
-                      "status %s" % status)
+        close_by_button(w, checks, process, image, frame, client)
 
 
 class ScreenBoard(BoardView):
