@@ -1,4 +1,5 @@
-// The nineteen picture files, all requested at once while the module loads. The game starts once
+// The nineteen picture files, all requested at once while the module loads (index.html has the
+// browser fetch them, and the module's .wasm, while it still reads the page). The game starts once
 // every request has ended; its reader then takes each file's answer in its own order
 // (file_bytes_web.js), so the first failure it meets is the one reported.
 Module['melorinFetched'] = (function () {
@@ -23,7 +24,11 @@ Module['melorinFetched'] = (function () {
         answers.set(path, answer);
       });
   }
-  var fetched = Promise.all(paths.map(request));
+  // Asked for once this script has run, after the module's own .wasm, which is on the way to the
+  // board too and has the longer way.
+  var fetched = Promise.resolve().then(function () {
+    return Promise.all(paths.map(request));
+  });
 
   Module['preRun'] = [function () {
     addRunDependency('melorin-pictures');

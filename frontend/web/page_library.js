@@ -1,9 +1,10 @@
 // What the game's window (form.cpp, application.cpp) asks of the page.
 mergeInto(LibraryManager.library, {
+  // Only a change of size touches the canvas: setting its size clears it.
   melorin_set_board_size: function (width, height) {
     var board = document.getElementById('board');
-    board.width = width;
-    board.height = height;
+    if (board.width !== width) board.width = width;
+    if (board.height !== height) board.height = height;
   },
 
   melorin_show_board: function () {
