@@ -142,6 +142,8 @@ async function gamePresses(browser, server) {
   const repaints = [];
   let before = await readCells(page);
   for (let cell = 0; cell < pressCount; cell++) {
+    // The same steps as the reference's run, so that the presses fall alike within the frames.
+    await page.evaluate((list) => (window.nextRepaint = list), []);
     await press(page, cell, cell + 1);
     const after = await readCells(page);
     repaints.push(
