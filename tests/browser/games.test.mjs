@@ -27,7 +27,13 @@ inEachBrowser('whole games', (context) => {
     const name = `a game played with ${press.name} ends in the win box, which ${closing.name} closes into a new game`;
     it(name, async () => {
       const page = await openGame(context, { touch: press.touch });
+      await page.evaluate(() => {
+        window.pointerTypes = new Set();
+        addEventListener('pointerdown', (e) => window.pointerTypes.add(e.pointerType), true);
+      });
       await winAndCheck(page, press);
+      const types = await page.evaluate(() => [...window.pointerTypes]);
+      assert.deepEqual(types, [press.pointerType], 'the presses came from another kind of pointer');
       await closeBox(page, closing);
       assertCells(await readCells(page), allBacks(), `after closing the win box by ${closing.name}`);
       assertNoProblems(page);
