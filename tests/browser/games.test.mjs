@@ -28,12 +28,12 @@ inEachBrowser('whole games', (context) => {
     it(name, async () => {
       const page = await openGame(context, { touch: press.touch });
       await page.evaluate(() => {
-        window.pointerTypes = new Set();
-        addEventListener('pointerdown', (e) => window.pointerTypes.add(e.pointerType), true);
+        window.pointers = new Set();
+        addEventListener('pointerdown', (e) => window.pointers.add(`${e.pointerType} ${e.button}`), true);
       });
       await winAndCheck(page, press);
-      const types = await page.evaluate(() => [...window.pointerTypes]);
-      assert.deepEqual(types, [press.pointerType], 'the presses came from another kind of pointer');
+      const pointers = await page.evaluate(() => [...window.pointers]);
+      assert.deepEqual(pointers, [press.pointer], 'the presses came from another pointer or button');
       await closeBox(page, closing);
       assertCells(await readCells(page), allBacks(), `after closing the win box by ${closing.name}`);
       assertNoProblems(page);
