@@ -111,6 +111,14 @@ class ChromiumPage extends Page {
       await this.page.mouse.up({ button, clickCount: 2 });
     }
   }
+  // A double click of the left button whose two clicks land at first and at second: the
+  // protocol's click count makes the second the double click's.
+  async doubleClick(first, second) {
+    await this.click(first.x, first.y);
+    await this.page.mouse.move(second.x, second.y);
+    await this.page.mouse.down({ clickCount: 2 });
+    await this.page.mouse.up({ clickCount: 2 });
+  }
   // Playwright's mouse knows three buttons; the DevTools protocol's input knows the other two.
   async cdpClick(x, y, button) {
     const session = await this.context.newCDPSession(this.page);

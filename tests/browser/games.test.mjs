@@ -66,6 +66,26 @@ inEachBrowser('whole games', (context) => {
     await page.close();
   });
 
+  // Firefox's WebDriver counts a second click as a double click's only on the spot of the first.
+  if (context.name === 'chromium')
+    it('a double click whose second press lands on the neighbouring card opens both', async () => {
+      const page = await openGame(context);
+      const at = await cellCentre(page, 14);
+      // Two pixels apart, across the border between the cells 14 and 15.
+      await page.evaluate(() => {
+        window.clickCounts = [];
+        addEventListener('click', (e) => window.clickCounts.push(e.detail), true);
+      });
+      await page.doubleClick({ x: at.x + 24, y: at.y }, { x: at.x + 26, y: at.y });
+      const counts = await page.evaluate(() => window.clickCounts);
+      assert.deepEqual(counts, [1, 2], 'the two presses were not one double click');
+      const cells = await readCells(page);
+      assert.equal(typeof cells[14], 'number', `the first press's card shows ${cells[14]}`);
+      assert.equal(typeof cells[15], 'number', `the second press's card shows ${cells[15]}`);
+      assertNoProblems(page);
+      await page.close();
+    });
+
   it('a right press on the board opens a card and no context menu', async () => {
     const page = await openGame(context);
     // Heard last, once the page's own handlers have had the event.
