@@ -2,7 +2,9 @@
 # Checks the Debian package's name, its control fields, its declared run-time dependencies (no
 # more than the program needs, the Wayland plugin only recommended) and that it holds every installed file under /usr, the game in /usr/games, with a desktop entry
 # that starts /usr/games/melorin in /usr/share/melorin.
-# Usage: deb_package_test.sh DEB_DIR VERSION
+# Usage: deb_package_test.sh DEB_DIR VERSION [--exact-depends]
+# --exact-depends: Depends names nothing beyond what the program needs. Only a plain build is
+# packaged as Debian would; a sanitizer build's program also needs its sanitizers' libraries.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 version=$2
@@ -27,9 +29,11 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libc6 libstd
   grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 # Nothing else is needed to run: the Wayland plugin, for one, is only recommended.
-extra=$(grep -vx -e libqt6widgets6 -e libqt6gui6 -e libqt6core6 -e qt6-qpa-plugins -e libc6 \
-  -e libstdc++6 -e libgcc-s1 <<<"$depends" || true)
-[ -z "$extra" ] || fail "Depends names more than the program needs: $extra"
+if [ "${3:-}" = --exact-depends ]; then
+  extra=$(grep -vx -e libqt6widgets6 -e libqt6gui6 -e libqt6core6 -e qt6-qpa-plugins -e libc6 \
+    -e libstdc++6 -e libgcc-s1 <<<"$depends" || true)
+  [ -z "$extra" ] || fail "Depends names more than the program needs: $extra"
+fi
 grep -qx qt6-wayland <<<"$(names Recommends)" ||
   fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
