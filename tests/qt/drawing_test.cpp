@@ -38,29 +38,7 @@ class DrawingTest : public ::testing::Test {
   GameWindow game;
 };
 
-TEST_F(DrawingTest, FullSizeCoversHideTheWholeBoardAndAnOpenCardShowsItsFace) {
-  CheckFullSizeCoversHideTheBoardAndAnOpenCardShowsItsFace(game, folder);
-}
-
-TEST_F(DrawingTest, AWideShortFaceIsClippedAndLeavesTheBackgroundBelowIt) {
-  CheckAWideShortFaceIsClippedAndLeavesTheBackgroundBelowIt(game, folder, kButtonFace);
-}
-
-TEST_F(DrawingTest, ANarrowCoverShowsTheFaceInItsRightColumns) {
-  CheckANarrowCoverShowsTheFaceInItsRightColumns(game, folder);
-}
-
-TEST_F(DrawingTest, AnEmptyCoverShowsTheWholeFaceAndStillTakesPresses) {
-  CheckAnEmptyCoverShowsTheWholeFaceAndStillTakesPresses(game, folder);
-}
-
-TEST_F(DrawingTest, AFaceIsDrawnPixelForPixelAsStored) {
-  CheckAFaceIsDrawnPixelForPixelAsStored(game, folder);
-}
-
-TEST_F(DrawingTest, AFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded) {
-  CheckAFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded<BoxCloser>(game, folder, kButtonFace);
-}
+MELORIN_DRAWING_TESTS(DrawingTest, kButtonFace, BoxCloser)
 
 }  // namespace
 }  // namespace melorin::testing

@@ -12,17 +12,7 @@
 namespace melorin::testing {
 namespace {
 
-// A started game on a board of full-size pictures.
-class PressTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder.WriteBoard();
-    game.Start();
-  }
-
-  PictureFiles folder;
-  GameWindow game;
-};
+using PressTest = StartedBoard<GameWindow>;
 
 // The three buttons of a mouse all turn a card over; further ones do nothing.
 TEST_F(PressTest, LeftRightAndMiddlePressesOpenTheCardUnderThePointer) {

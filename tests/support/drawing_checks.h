@@ -142,3 +142,26 @@ void CheckAFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded(Window& game, Pi
 }
 
 }  // namespace melorin::testing
+
+// The drawing cases every front end's window passes, as tests of Fixture, which holds game (the
+// front end's GameWindow) and folder (its PictureFiles). background is the colour the window
+// fills where no card draws, as 0xRRGGBB; Closer closes the front end's error box.
+#define MELORIN_DRAWING_TESTS(Fixture, background, Closer)                                        \
+  TEST_F(Fixture, FullSizeCoversHideTheWholeBoardAndAnOpenCardShowsItsFace) {                     \
+    CheckFullSizeCoversHideTheBoardAndAnOpenCardShowsItsFace(game, folder);                       \
+  }                                                                                               \
+  TEST_F(Fixture, AWideShortFaceIsClippedAndLeavesTheBackgroundBelowIt) {                         \
+    CheckAWideShortFaceIsClippedAndLeavesTheBackgroundBelowIt(game, folder, background);          \
+  }                                                                                               \
+  TEST_F(Fixture, ANarrowCoverShowsTheFaceInItsRightColumns) {                                    \
+    CheckANarrowCoverShowsTheFaceInItsRightColumns(game, folder);                                 \
+  }                                                                                               \
+  TEST_F(Fixture, AnEmptyCoverShowsTheWholeFaceAndStillTakesPresses) {                            \
+    CheckAnEmptyCoverShowsTheWholeFaceAndStillTakesPresses(game, folder);                         \
+  }                                                                                               \
+  TEST_F(Fixture, AFaceIsDrawnPixelForPixelAsStored) {                                            \
+    CheckAFaceIsDrawnPixelForPixelAsStored(game, folder);                                         \
+  }                                                                                               \
+  TEST_F(Fixture, AFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded) {                        \
+    CheckAFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded<Closer>(game, folder, background); \
+  }

@@ -3,8 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "board_checks.h"
+#include "picture_files.h"
 
 namespace melorin::testing {
+
+// The press tests' fixture: Window, a front end's GameWindow, started on a board of full-size
+// pictures.
+template <class Window>
+class StartedBoard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.WriteBoard();
+    game.Start();
+  }
+
+  PictureFiles folder;
+  Window game;
+};
 
 // Presses each case's button once on a face-down cover, in turn: a case opens 1 card or 0.
 // Cases is a table of {button, opened} in the front end's own terms of a button.

@@ -17,29 +17,7 @@ class DrawingTest : public ::testing::Test {
   GameWindow game;
 };
 
-TEST_F(DrawingTest, FullSizeCoversHideTheWholeBoardAndAnOpenCardShowsItsFace) {
-  CheckFullSizeCoversHideTheBoardAndAnOpenCardShowsItsFace(game, folder);
-}
-
-TEST_F(DrawingTest, AWideShortFaceIsClippedAndLeavesTheBackgroundBelowIt) {
-  CheckAWideShortFaceIsClippedAndLeavesTheBackgroundBelowIt(game, folder, kBackground);
-}
-
-TEST_F(DrawingTest, ANarrowCoverShowsTheFaceInItsRightColumns) {
-  CheckANarrowCoverShowsTheFaceInItsRightColumns(game, folder);
-}
-
-TEST_F(DrawingTest, AnEmptyCoverShowsTheWholeFaceAndStillTakesPresses) {
-  CheckAnEmptyCoverShowsTheWholeFaceAndStillTakesPresses(game, folder);
-}
-
-TEST_F(DrawingTest, AFaceIsDrawnPixelForPixelAsStored) {
-  CheckAFaceIsDrawnPixelForPixelAsStored(game, folder);
-}
-
-TEST_F(DrawingTest, AFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded) {
-  CheckAFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded<BoxCloser>(game, folder, kBackground);
-}
+MELORIN_DRAWING_TESTS(DrawingTest, kBackground, BoxCloser)
 
 // Only what changed goes to the canvas: opening a card puts its cell and nothing else, every
 // pixel opaque.

@@ -7,17 +7,7 @@
 namespace melorin::testing {
 namespace {
 
-// A started game on a board of full-size pictures.
-class PressTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder.WriteBoard();
-    game.Start();
-  }
-
-  PictureFiles folder;
-  GameWindow game;
-};
+using PressTest = StartedBoard<GameWindow>;
 
 // A mouse's left, middle and right buttons (a finger's or a pen's tap is a left press) turn a
 // card over; its back and forward buttons do nothing.

@@ -17,17 +17,15 @@ std::uint32_t ButtonFace() {
 
 class DrawingTest : public ::testing::Test {
  protected:
-  PictureFiles files;
+  PictureFiles folder;
   GameWindow game;
 };
 
-TEST_F(DrawingTest, FullSizeCoversHideTheWholeBoardAndAnOpenCardShowsItsFace) {
-  CheckFullSizeCoversHideTheBoardAndAnOpenCardShowsItsFace(game, files);
-}
+MELORIN_DRAWING_TESTS(DrawingTest, ButtonFace(), BoxCloser)
 
 // Only the card's cell is painted again when it opens.
 TEST_F(DrawingTest, OpeningACardRepaintsOnlyItsCell) {
-  files.WriteBoard();
+  folder.WriteBoard();
   game.Start();
   UpdateWindow(game.Handle());  // the first paint done, nothing is left to repaint
   CardControl& cover = *game.game.Covers[4];
@@ -36,26 +34,6 @@ TEST_F(DrawingTest, OpeningACardRepaintsOnlyItsCell) {
   ASSERT_TRUE(GetUpdateRect(game.Handle(), &dirty, FALSE));
   const RECT cell{cover.Left(), cover.Top(), cover.Left() + 50, cover.Top() + 50};
   EXPECT_TRUE(EqualRect(&dirty, &cell));
-}
-
-TEST_F(DrawingTest, AWideShortFaceIsClippedAndLeavesTheBackgroundBelowIt) {
-  CheckAWideShortFaceIsClippedAndLeavesTheBackgroundBelowIt(game, files, ButtonFace());
-}
-
-TEST_F(DrawingTest, ANarrowCoverShowsTheFaceInItsRightColumns) {
-  CheckANarrowCoverShowsTheFaceInItsRightColumns(game, files);
-}
-
-TEST_F(DrawingTest, AnEmptyCoverShowsTheWholeFaceAndStillTakesPresses) {
-  CheckAnEmptyCoverShowsTheWholeFaceAndStillTakesPresses(game, files);
-}
-
-TEST_F(DrawingTest, AFaceIsDrawnPixelForPixelAsStored) {
-  CheckAFaceIsDrawnPixelForPixelAsStored(game, files);
-}
-
-TEST_F(DrawingTest, AFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded) {
-  CheckAFailedFaceLeavesTheBackgroundWhereNoPictureWasLoaded<BoxCloser>(game, files, ButtonFace());
 }
 
 }  // namespace

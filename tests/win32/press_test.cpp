@@ -11,17 +11,7 @@
 namespace melorin::testing {
 namespace {
 
-// A started game on a board of full-size pictures.
-class PressTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    files.WriteBoard();
-    game.Start();
-  }
-
-  PictureFiles files;
-  GameWindow game;
-};
+using PressTest = StartedBoard<GameWindow>;
 
 // The three buttons of a mouse all turn a card over; the X buttons do nothing.
 TEST_F(PressTest, LeftRightAndMiddlePressesOpenTheCardUnderThePointer) {
