@@ -10,7 +10,8 @@ import { assertNoProblems, inEachBrowser, waitForStart } from './session.mjs';
 const openFailure = (reason) => (url) => `Cannot open file "${url}". ${reason}.`;
 const plainText = (text) => () => text;
 
-// failing: the pair number of the face file that fails, or 'back' for the card back.
+// failing: the pair number of the face file that fails, or 'back' for the card back; later:
+// files that fail too but are read after it, so that only the first failure is reported.
 const CASES = [
   {
     name: 'the first face missing (404)',
@@ -54,6 +55,17 @@ const CASES = [
     text: openFailure('Network error'),
     failing: 'back',
   },
+  {
+    name: 'a face file of five bytes before a missing one and a forbidden back',
+    file: '3.bmp',
+    fault: 'five bytes',
+    later: [
+      ['9.bmp', 'not found'],
+      ['def.bmp', 'forbidden'],
+    ],
+    text: plainText('Stream read error.'),
+    failing: 3,
+  },
 ];
 
 // After face file n fails: the pairs before n face up where they were first laid, nothing else.
@@ -74,16 +86,17 @@ function assertShuffledFaces(cells) {
 }
 
 inEachBrowser('picture files that fail', (context) => {
-  CASES.forEach(({ name, file, fault, text, failing }, i) => {
+  CASES.forEach(({ name, file, fault, later = [], text, failing }, i) => {
     const closing = CLOSINGS[i % CLOSINGS.length];
     it(`${name}: the error box tells why, and once ${closing.name} closes it no press changes the board`, async () => {
       const { server } = context;
       const url = server.fileUrl(`ravu/${file}`);
       server.clearFaults();
-      server.fault(`ravu/${file}`, fault);
+      const faults = [[file, fault], ...later];
+      for (const [name, kind] of faults) server.fault(`ravu/${name}`, kind);
       try {
         const page = await context.browser.newPage(server.origin);
-        page.expectLoadFailure(url);
+        for (const [name] of faults) page.expectLoadFailure(server.fileUrl(`ravu/${name}`));
         await page.goto(server.page);
         const box = await waitForBox(page);
         assert.equal(box?.text, text(url));
