@@ -17,7 +17,7 @@ export const BACK = 'back';
 export const EMPTY = 'empty';
 
 export const back = readBmp24(path.join(PICTURE_DIR, 'def.bmp')).rgba;
-const faces = Array.from({ length: 18 }, (_, i) => readBmp24(path.join(PICTURE_DIR, `${i + 1}.bmp`)).rgba);
+export const faces = Array.from({ length: 18 }, (_, i) => readBmp24(path.join(PICTURE_DIR, `${i + 1}.bmp`)).rgba);
 
 export const cellColumn = (cell) => cell % COLUMNS;
 export const cellRow = (cell) => Math.floor(cell / COLUMNS);
@@ -75,6 +75,17 @@ async function boardInPage(hash) {
     element = element.parentElement;
   }
   return { cells, background: colour.match(/\d+/g).slice(0, 3).map(Number) };
+}
+
+// The whole board's 300 x 300 RGBA pixels.
+export async function readBoardPixels(page) {
+  const text = await page.evaluate(() => {
+    const { data } = document.getElementById('board').getContext('2d').getImageData(0, 0, 300, 300);
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(binary);
+  });
+  return new Uint8Array(Buffer.from(text, 'base64'));
 }
 
 // One cell's pixels, to say how a cell that is no known picture differs from the nearest one.
