@@ -101,8 +101,12 @@ inEachBrowser('picture files that fail', (context) => {
         const box = await waitForBox(page);
         assert.equal(box?.text, text(url));
         assertBoxLooks(box, 'error', 'melorin');
-        const started = await page.evaluate(() => document.body.dataset.started);
+        const { started, boardShown } = await page.evaluate(() => ({
+          started: document.body.dataset.started,
+          boardShown: document.getElementById('board').checkVisibility(),
+        }));
         assert.notEqual(started, 'true', 'the board started before the error box was closed');
+        assert.equal(boardShown, false, 'the board shows before the error box is closed');
         await closeBox(page, closing);
         await waitForStart(page);
 
