@@ -97,6 +97,15 @@ inEachBrowser('the page as it opens', (context) => {
     await page.close();
   });
 
+  it('opens no card for any key: the game has no keyboard control', async () => {
+    const page = await openGame(context);
+    for (const key of ['Tab', 'Enter', ' ', 'ArrowRight', 'ArrowDown', 'Escape', '1', 'a']) await page.key(key);
+    assertCells(await readCells(page), allBacks(), 'after keys were pressed');
+    assert.equal(await readBox(page), null, 'a key opened a box');
+    assertNoProblems(page);
+    await page.close();
+  });
+
   it('opens no card for the back and forward buttons, nor for a press beside the board', async () => {
     const page = await openGame(context);
     for (const cell of [0, 21]) {
