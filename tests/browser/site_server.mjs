@@ -63,7 +63,12 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
   const server = http.createServer(async (req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     if (!url.pathname.startsWith(base)) return plain(res, 404);
-    const rel = decodeURIComponent(url.pathname.slice(base.length)) || 'index.html';
+    let rel;
+    try {
+      rel = decodeURIComponent(url.pathname.slice(base.length)) || 'index.html';
+    } catch {
+      return plain(res, 400);
+    }
     const files = [root, ...besides].map((folder) => path.resolve(folder, rel));
     if (files.some((file, i) => !file.startsWith(path.resolve([root, ...besides][i]) + path.sep)))
       return plain(res, 403);
@@ -77,7 +82,7 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
         if (body) break;
       }
     if (!body) return plain(res, 404);
-    const record = { path: rel, bytes: body.length, sent: body.length, type: TYPES[path.extname(file)] };
+    const record = { path: rel, bytes: body.length, sent: body.length };
     served.push(record);
     if (compress && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
       const packed = await gzip(body, { level: 9 });
