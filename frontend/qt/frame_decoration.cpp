@@ -89,10 +89,10 @@ void FrameDecoration::paintEvent(QPaintEvent*) {
       caption, Qt::AlignLeft | Qt::AlignVCenter,
       painter.fontMetrics().elidedText(window_.windowTitle(), Qt::ElideRight, caption.width()));
 
-  qDrawWinButton(&painter, button, colours, close_sunken_, &colours.brush(QPalette::Button));
+  qDrawWinButton(&painter, button, colours, closeSunken_, &colours.brush(QPalette::Button));
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(colours.color(QPalette::ButtonText), 1.6));
-  const int shift = close_sunken_ ? 1 : 0;
+  const int shift = closeSunken_ ? 1 : 0;
   const QRectF cross = QRectF(button).adjusted(4.5, 3.5, -4.5, -3.5).translated(shift, shift);
   painter.drawLine(cross.topLeft(), cross.bottomRight());
   painter.drawLine(cross.topRight(), cross.bottomLeft());
@@ -102,7 +102,7 @@ void FrameDecoration::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
   if (CloseButton().contains(at)) {
-    close_pressed_ = true;
+    closePressed_ = true;
     SinkCloseButton(true);
   } else if (TitleBar().contains(at) && window_.windowHandle() != nullptr) {
     window_.windowHandle()->startSystemMove();
@@ -111,20 +111,20 @@ void FrameDecoration::mousePressEvent(QMouseEvent* event) {
 
 // The button stays sunk only while the pointer is over it, as a push button does.
 void FrameDecoration::mouseMoveEvent(QMouseEvent* event) {
-  if (close_pressed_) SinkCloseButton(CloseButton().contains(event->position().toPoint()));
+  if (closePressed_) SinkCloseButton(CloseButton().contains(event->position().toPoint()));
 }
 
 void FrameDecoration::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !close_pressed_) return;
-  close_pressed_ = false;
-  const bool on_button = CloseButton().contains(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || !closePressed_) return;
+  closePressed_ = false;
+  const bool onButton = CloseButton().contains(event->position().toPoint());
   SinkCloseButton(false);
-  if (on_button) window_.close();
+  if (onButton) window_.close();
 }
 
 void FrameDecoration::SinkCloseButton(bool sunken) {
-  if (sunken == close_sunken_) return;
-  close_sunken_ = sunken;
+  if (sunken == closeSunken_) return;
+  closeSunken_ = sunken;
   update(CloseButton());
 }
 

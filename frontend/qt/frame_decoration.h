@@ -37,8 +37,8 @@ class FrameDecoration final : public QWidget {
   void SinkCloseButton(bool sunken);
 
   QWidget& window_;
-  bool close_pressed_ = false;
-  bool close_sunken_ = false;
+  bool closePressed_ = false;
+  bool closeSunken_ = false;
 };
 
 }  // namespace melorin
