@@ -27,7 +27,7 @@ std::uint32_t Masked(std::uint32_t pixel, const PixelFormat& format) {
 }  // namespace
 
 void UnpackRow16(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
-                 const PixelFormat& format) {
+                 const PixelFormat& format) noexcept {
   for (std::int32_t x = 0; x < width; ++x) {
     out[x] = Masked(static_cast<std::uint32_t>(row[2 * x] | row[2 * x + 1] << 8), format);
   }
@@ -36,7 +36,7 @@ void UnpackRow16(const std::uint8_t* row, std::uint32_t* out, std::int32_t width
 // Loads four bytes per pixel and drops the fourth, which belongs to the next pixel; the last
 // pixel goes byte by byte because its fourth byte may lie past the end of the data.
 void UnpackRow24(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
-                 const PixelFormat&) {
+                 const PixelFormat&) noexcept {
   if (width == 0) return;
   const std::int32_t last = width - 1;
   for (std::int32_t x = 0; x < last; ++x) out[x] = kOpaque | Load32(row + 3 * x);
@@ -46,7 +46,7 @@ void UnpackRow24(const std::uint8_t* row, std::uint32_t* out, std::int32_t width
 }
 
 void UnpackRow32(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
-                 const PixelFormat&) {
+                 const PixelFormat&) noexcept {
   std::int32_t x = 0;
 #if defined(__SSE2__)
   // Stored bytes and output words may alias as far as the compiler knows, so it would not
@@ -61,7 +61,7 @@ void UnpackRow32(const std::uint8_t* row, std::uint32_t* out, std::int32_t width
 }
 
 void UnpackRow32Masked(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
-                       const PixelFormat& format) {
+                       const PixelFormat& format) noexcept {
   for (std::int32_t x = 0; x < width; ++x) out[x] = Masked(Load32(row + 4 * x), format);
 }
 

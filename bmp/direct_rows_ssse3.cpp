@@ -14,7 +14,7 @@ namespace {
 // words and the alpha byte is set on all four at once.
 __attribute__((target("ssse3"))) void UnpackRow24Ssse3(const std::uint8_t* row, std::uint32_t* out,
                                                        std::int32_t width,
-                                                       const PixelFormat& format) {
+                                                       const PixelFormat& format) noexcept {
   const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(kOpaque));
   std::int32_t x = 0;

@@ -5,7 +5,7 @@
 namespace melorin::bmp {
 
 void UnpackRow1(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
-                const PixelFormat& format) {
+                const PixelFormat& format) noexcept {
   const std::uint32_t* expansion = format.bitExpansion.data();
   const std::int32_t wholeBytes = width / 8;
   for (std::int32_t i = 0; i < wholeBytes; ++i) {
@@ -18,7 +18,7 @@ void UnpackRow1(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
 }
 
 void UnpackRow4(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
-                const PixelFormat& format) {
+                const PixelFormat& format) noexcept {
   const std::uint32_t* palette = format.palette.data();
   const std::int32_t pairs = width / 2;
   for (std::int32_t i = 0; i < pairs; ++i) {
@@ -29,7 +29,7 @@ void UnpackRow4(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
 }
 
 void UnpackRow8(const std::uint8_t* row, std::uint32_t* out, std::int32_t width,
-                const PixelFormat& format) {
+                const PixelFormat& format) noexcept {
   const std::uint32_t* palette = format.palette.data();
   for (std::int32_t x = 0; x < width; ++x) out[x] = palette[row[x]];
 }

@@ -31,6 +31,21 @@ bool HoldsRows(std::uint64_t available, std::uint64_t stride, std::uint64_t last
   return stride == 0 || rows - 1 <= (available - lastRow) / stride;
 }
 
+// Out of line and holding nothing that needs destroying, so that its calls need no cleanup should
+// they throw: on the web each call that does need one goes through JavaScript, and this loop makes
+// two calls a row.
+[[gnu::noinline]] void AppendRows(const ByteReader& reader, const BitmapInfo& info,
+                                  const PixelFormat& format, std::uint64_t stride,
+                                  std::uint32_t* row, std::vector<std::uint32_t>& pixels) {
+  const RowUnpacker unpack = ChooseUnpacker(info, format);
+  for (std::int32_t y = 0; y < info.height; ++y) {
+    const std::int32_t stored = info.topDown ? y : info.height - 1 - y;
+    unpack(reader.At(info.pixelOffset + static_cast<std::size_t>(stored * stride)), row, info.width,
+           format);
+    pixels.insert(pixels.end(), row, row + info.width);
+  }
+}
+
 }  // namespace
 
 Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format,
@@ -48,13 +63,7 @@ Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFo
   image.pixels = ReservePixels(info.width, info.height, budget);
   // Each row goes through a buffer that stays in cache, so the picture's memory is written once.
   std::vector<std::uint32_t> row(static_cast<std::size_t>(info.width));
-  const RowUnpacker unpack = ChooseUnpacker(info, format);
-  for (std::int32_t y = 0; y < info.height; ++y) {
-    const std::int32_t stored = info.topDown ? y : info.height - 1 - y;
-    unpack(reader.At(info.pixelOffset + static_cast<std::size_t>(stored * stride)), row.data(),
-           info.width, format);
-    image.pixels.insert(image.pixels.end(), row.begin(), row.end());
-  }
+  AppendRows(reader, info, format, stride, row.data(), image.pixels);
   return image;
 }
 
