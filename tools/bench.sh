@@ -20,7 +20,8 @@
 #            bench.win32.bench_wine --help, e.g. --runs 31. Its WINEPREFIX, bench/wineprefix in
 #            the Windows build folder, is made on the first run and kept.
 #   web      The browser build in Chromium: start-up until the first frame showing the 36
-#            backs against a page that draws the back 36 times, press-to-pixel against a page
+#            backs against a page that draws the back 36 times, beside a page that only fetches
+#            the game's files and draws the back alike, press-to-pixel against a page
 #            that repaints the same cells, the weight of a first visit served with gzip and the
 #            page's memory. Options: node bench/web/bench_web.mjs --help, e.g. --runs 31.
 # The X benchmarks (startup, latency, wine) run on Xvfb under xfwm4 with a session bus of

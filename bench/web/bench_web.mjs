@@ -1,6 +1,7 @@
 // The game's page in Debian's chromium against pages that do the least the same job takes:
 //   start   navigation start until the first frame showing the 36 backs, against a page that
-//           fetches the back, decodes it with createImageBitmap and draws it 36 times;
+//           fetches the back, decodes it with createImageBitmap and draws it 36 times; beside
+//           them a page that fetches the game's own files and draws the back alike;
 //   press   a press's pointer event until the frame that shows its paint, against a page that
 //           repaints the same cells from pixels decoded beforehand;
 //   weight  the bytes of a first visit as a gzip-ing server sends them, by kind, and the memory
@@ -15,7 +16,7 @@ import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import { allBacks, assertCells, cellCentre, readCells } from '../../tests/browser/board.mjs';
 import { launch } from '../../tests/browser/browsers.mjs';
-import { startSiteServer } from '../../tests/browser/site_server.mjs';
+import { startSiteServerThread } from './site_worker.mjs';
 import { printWeight, weighFirstVisit } from './weight.mjs';
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
@@ -46,7 +47,8 @@ function quantile(xs, q) {
   return s[Math.floor(at)] + (s[Math.ceil(at)] - s[Math.floor(at)]) * (at - Math.floor(at));
 }
 
-function printTimes(title, goal, game, reference) {
+// files: optional times of a third page, printed beside the game's with its own ratio.
+function printTimes(title, goal, game, reference, files) {
   const row = (name, xs) =>
     `  ${name.padEnd(10)} ${median(xs).toFixed(1).padStart(8)} ${quantile(xs, 0.1).toFixed(1).padStart(8)}` +
     ` ${quantile(xs, 0.9).toFixed(1).padStart(8)} ${String(xs.length).padStart(8)}`;
@@ -54,7 +56,9 @@ function printTimes(title, goal, game, reference) {
   console.log(`  ${''.padEnd(10)} ${'median'.padStart(8)} ${'p10'.padStart(8)} ${'p90'.padStart(8)} ${'samples'.padStart(8)}   (ms)`);
   console.log(row('game', game));
   console.log(row('reference', reference));
+  if (files) console.log(row('files', files));
   console.log(`  ratio of the medians: ${(median(game) / median(reference)).toFixed(3)}x (goal: at most ${goal}x)`);
+  if (files) console.log(`  files alone against the reference: ${(median(files) / median(reference)).toFixed(3)}x`);
 }
 
 async function probedPage(browser, server, pagePath) {
@@ -69,10 +73,10 @@ async function probedPage(browser, server, pagePath) {
 // scripts had run (DOMContentLoaded) and when the board showed whole.
 const MILESTONES = ['script', 'wasm', 'pictures', 'scripts run', 'board'];
 
-function printMilestones(game, reference) {
+function printMilestones(times) {
   const cell = (xs) => (xs.length ? median(xs).toFixed(1) : '-').padStart(10);
   console.log(`  medians (ms) ${''.padEnd(4)}${MILESTONES.map((m) => m.padStart(12)).join('')}`);
-  for (const [name, runs] of [['game', game], ['reference', reference]])
+  for (const [name, runs] of Object.entries(times))
     console.log(
       `  ${name.padEnd(16)}${MILESTONES.map((m) => '  ' + cell(runs.flatMap((r) => r[m] ?? []))).join('')}`,
     );
@@ -104,24 +108,28 @@ async function startTime(browser, server, pagePath) {
   return times;
 }
 
+// The game's page; the reference; and "files", a page that fetches what the game's page fetches
+// (its module and its nineteen pictures, asked for as the game's page asks) and does nothing with
+// them but draw the back as the reference does: what fetching the game's files costs by itself.
+const START_PAGES = { game: '', reference: 'reference.html?start', files: 'files.html?files' };
+
 async function benchStart(browser, server) {
-  const game = [];
-  const reference = [];
-  await startTime(browser, server, '');
-  await startTime(browser, server, 'reference.html?start');
+  const times = { game: [], reference: [], files: [] };
+  const names = Object.keys(START_PAGES);
+  for (const name of names) await startTime(browser, server, START_PAGES[name]);
   for (let run = 0; run < runs; run++) {
-    const order = run % 2 ? ['reference', 'game'] : ['game', 'reference'];
-    for (const which of order)
-      if (which === 'game') game.push(await startTime(browser, server, ''));
-      else reference.push(await startTime(browser, server, 'reference.html?start'));
+    const order = run % 2 ? [...names].reverse() : names;
+    for (const name of order) times[name].push(await startTime(browser, server, START_PAGES[name]));
   }
+  const boards = (name) => times[name].map((t) => t.board);
   printTimes(
     `Start: navigation start until the first frame showing the 36 backs (${runs} runs each)`,
     '1.10',
-    game.map((t) => t.board),
-    reference.map((t) => t.board),
+    boards('game'),
+    boards('reference'),
+    boards('files'),
   );
-  printMilestones(game, reference);
+  printMilestones(times);
 }
 
 // A press at a moment that bears no relation to the page's frames, as a player's does: the
@@ -205,7 +213,7 @@ async function benchPress(browser, server) {
 }
 
 const browser = await launch('chromium');
-const server = await startSiteServer({ root: site, besides: [path.join(HERE, 'reference')] });
+const server = await startSiteServerThread({ root: site, besides: [path.join(HERE, 'reference')] });
 try {
   console.log(`The page in ${site}, served at ${server.page}, in Chromium`);
   if (kinds.includes('start')) await benchStart(browser, server);

@@ -1,5 +1,8 @@
 // The least a page can do for what the benchmark times, under the game's own policy:
 //   reference.html?start  fetch the card back, let the browser decode it, draw it on the 36 cells;
+//   files.html?files      fetch every file the page preloads (the game's module and pictures,
+//                         listed and asked for as in the game's index.html), then draw the back
+//                         as ?start does;
 //   reference.html?press  on each press, repaint the cells the benchmark names for that press
 //                         (those the game repainted for the same press) from pixels decoded
 //                         beforehand.
@@ -11,7 +14,16 @@ const cellY = (cell) => Math.floor(cell / 6) * 50;
 const bitmap = async (name) => createImageBitmap(await (await fetch(`ravu/${name}`)).blob());
 
 async function startPage() {
-  const back = await bitmap('def.bmp');
+  drawBacks(await bitmap('def.bmp'));
+}
+
+async function filesPage() {
+  const preloads = [...document.querySelectorAll('link[rel=preload]')].map((link) => link.href);
+  const bodies = await Promise.all(preloads.map(async (url) => (await fetch(url)).blob()));
+  drawBacks(await createImageBitmap(bodies[preloads.findIndex((url) => url.endsWith('/ravu/def.bmp'))]));
+}
+
+function drawBacks(back) {
   for (let cell = 0; cell < 36; cell++) board.drawImage(back, cellX(cell), cellY(cell));
   document.body.dataset.started = 'true';
 }
@@ -36,4 +48,5 @@ async function pressPage() {
 }
 
 if (location.search === '?press') pressPage();
+else if (location.search === '?files') filesPage();
 else startPage();
