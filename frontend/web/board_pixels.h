@@ -7,8 +7,9 @@
 
 namespace melorin {
 
-// The board as the page shows it: the client area's pixels in the canvas's RGBA order, painted
-// by the controls rectangle by rectangle and put on the canvas rectangle by rectangle.
+// The board as the page shows it: the client area's pixels in the canvas's byte order R, G, B, A,
+// painted by the controls rectangle by rectangle and put on the canvas rectangle by rectangle.
+// WebAssembly is little-endian, so each pixel is the word 0xAABBGGRR.
 class BoardPixels final : public Canvas {
  public:
   // The window's background: the desktop's button face.
@@ -27,11 +28,11 @@ class BoardPixels final : public Canvas {
   void Put(const TRect& rect) const;
 
  private:
-  std::uint8_t* At(std::int32_t x, std::int32_t y);
+  std::uint32_t* At(std::int32_t x, std::int32_t y);
 
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
-  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint32_t> rgba_;
 };
 
 }  // namespace melorin
