@@ -58,7 +58,9 @@ function printTimes(title, goal, game, reference, files) {
   console.log(row('reference', reference));
   if (files) console.log(row('files', files));
   console.log(`  ratio of the medians: ${(median(game) / median(reference)).toFixed(3)}x (goal: at most ${goal}x)`);
-  if (files) console.log(`  files alone against the reference: ${(median(files) / median(reference)).toFixed(3)}x`);
+  if (!files) return;
+  console.log(`  files alone against the reference: ${(median(files) / median(reference)).toFixed(3)}x`);
+  console.log(`  game against its files alone: ${(median(game) / median(files)).toFixed(3)}x`);
 }
 
 async function probedPage(browser, server, pagePath) {
