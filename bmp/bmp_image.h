@@ -15,10 +15,11 @@ struct Image {
   std::vector<std::uint32_t> pixels;  // width * height entries
 
   bool Empty() const { return width == 0 || height == 0; }
-  std::uint32_t At(std::int32_t x, std::int32_t y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
+  // Row y's first pixel.
+  const std::uint32_t* Row(std::int32_t y) const {
+    return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
   }
+  std::uint32_t At(std::int32_t x, std::int32_t y) const { return Row(y)[x]; }
 };
 
 // The largest picture Decode makes. Past it, decoding fails as it would when the system refuses

@@ -40,10 +40,7 @@ void BoardPixels::DrawImage(const bmp::Image& image, const TRect& source, std::i
   const TRect target = source.Offset(x - source.Left, y - source.Top).Intersect(Bounds());
   if (target.IsEmpty()) return;
   for (std::int32_t row = target.Top; row < target.Bottom; ++row) {
-    const std::uint32_t* in =
-        &image.pixels[static_cast<std::size_t>(row - y + source.Top) *
-                          static_cast<std::size_t>(image.width) +
-                      static_cast<std::size_t>(target.Left - x + source.Left)];
+    const std::uint32_t* in = image.Row(row - y + source.Top) + (target.Left - x + source.Left);
     std::transform(in, in + target.Width(), At(target.Left, row), Rgba);
   }
 }

@@ -20,8 +20,7 @@ void GdiCanvas::DrawImage(const bmp::Image& image, const TRect& source, std::int
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  const std::uint32_t* rows = image.pixels.data() + static_cast<std::size_t>(source.Top) *
-                                                        static_cast<std::size_t>(image.width);
+  const std::uint32_t* rows = image.Row(source.Top);
   SetDIBitsToDevice(dc_, x, y, static_cast<DWORD>(source.Width()),
                     static_cast<DWORD>(source.Height()), source.Left, 0, 0,
                     static_cast<UINT>(source.Height()), rows, &info, DIB_RGB_COLORS);
