@@ -11,6 +11,7 @@
 //
 // node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,press,weight]
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
@@ -115,6 +116,21 @@ async function startTime(browser, server, pagePath) {
 // them but draw the back as the reference does: what fetching the game's files costs by itself.
 const START_PAGES = { game: '', reference: 'reference.html?start', files: 'files.html?files' };
 
+// files.html, made in a folder of its own: the reference page with the game's page's own preload
+// links (reference.js then fetches what they name), so that it asks for what the game's page
+// asks for, as this build's page asks for it.
+function filesPageFolder() {
+  const links = fs.readFileSync(path.join(site, 'index.html'), 'utf8').match(/<link rel="preload"[^>]*>/g);
+  const script = '<script src="reference.js" defer></script>\n';
+  const page = fs
+    .readFileSync(path.join(HERE, 'reference', 'reference.html'), 'utf8')
+    .replace('<title>Reference page</title>', "<title>The game's files alone</title>")
+    .replace(script, script + links.join('\n') + '\n');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'melorin-bench-'));
+  fs.writeFileSync(path.join(folder, 'files.html'), page);
+  return folder;
+}
+
 async function benchStart(browser, server) {
   const times = { game: [], reference: [], files: [] };
   const names = Object.keys(START_PAGES);
@@ -215,7 +231,8 @@ async function benchPress(browser, server) {
 }
 
 const browser = await launch('chromium');
-const server = await startSiteServerThread({ root: site, besides: [path.join(HERE, 'reference')] });
+const filesFolder = filesPageFolder();
+const server = await startSiteServerThread({ root: site, besides: [path.join(HERE, 'reference'), filesFolder] });
 try {
   console.log(`The page in ${site}, served at ${server.page}, in Chromium`);
   if (kinds.includes('start')) await benchStart(browser, server);
@@ -224,4 +241,5 @@ try {
 } finally {
   await server.close();
   await browser.close();
+  fs.rmSync(filesFolder, { recursive: true });
 }

@@ -1,8 +1,7 @@
 // The least a page can do for what the benchmark times, under the game's own policy:
 //   reference.html?start  fetch the card back, let the browser decode it, draw it on the 36 cells;
-//   files.html?files      fetch every file the page preloads (the game's module and pictures,
-//                         listed and asked for as in the game's index.html), then draw the back
-//                         as ?start does;
+//   files.html?files      fetch every file the page preloads (the benchmark gives it the game's
+//                         page's own preload links), then draw the back as ?start does;
 //   reference.html?press  on each press, repaint the cells the benchmark names for that press
 //                         (those the game repainted for the same press) from pixels decoded
 //                         beforehand.
