@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
   weston xwayland qt6-wayland mutter  # the Wayland desktops: tests/window/wayland_window_test.py
+  libgl1-mesa-dri  # Mesa's software driver, kept loaded there in the sanitizer build
   libx11-dev libxext-dev libxtst-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file lintian
@@ -19,6 +20,11 @@ packages=(
   emscripten node-acorn  # the browser build: cmake --preset web
   chromium firefox-esr  # the browser tests and benchmarks: tests/browser, bench/web
 )
+# node and npm run the browser tests. Debian's own (nodejs 18, npm 9) do; a newer node installed
+# from elsewhere brings its own npm and stands in for Debian's packages, which conflict with it.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
