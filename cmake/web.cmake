@@ -3,6 +3,10 @@
 # to run them (the toolchain's CMAKE_CROSSCOMPILING_EMULATOR).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# The site: the page, its module, style sheet, pictures, icons, manifest and service worker, and
+# nothing else, so that this folder is the thing to publish.
+set(MELORIN_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 if(BUILD_TESTING)
   include(${CMAKE_CURRENT_LIST_DIR}/googletest_source.cmake)
 endif()

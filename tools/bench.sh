@@ -19,7 +19,7 @@
 #            if not given, configured with the default preset if new), then python3 -m
 #            bench.win32.bench_wine --help, e.g. --runs 31. Its WINEPREFIX, bench/wineprefix in
 #            the Windows build folder, is made on the first run and kept.
-#   web      The browser build in Chromium: start-up until the first frame showing the 36
+#   web      The browser build's site in Chromium: start-up until the first frame showing the 36
 #            backs against a page that draws the back 36 times, beside a page that only fetches
 #            the game's files and draws the back alike, press-to-pixel against a page
 #            that repaints the same cells, the weight of a first visit served with gzip and the
@@ -107,7 +107,7 @@ case $kind in
   web)
     build=${build:-build/web}
     built web "$build" melorin_offline
-    exec node bench/web/bench_web.mjs --site "$build" "$@"
+    exec node bench/web/bench_web.mjs --site "$build/site" "$@"
     ;;
   *)
     echo "tools/bench.sh: no benchmark called '$kind'" >&2

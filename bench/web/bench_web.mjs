@@ -17,13 +17,14 @@ import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import { allBacks, assertCells, cellCentre, readCells } from '../../tests/browser/board.mjs';
 import { launch } from '../../tests/browser/browsers.mjs';
+import { SITE } from '../../tests/browser/site_folder.mjs';
 import { startSiteServerThread } from './site_worker.mjs';
 import { printWeight, weighFirstVisit } from './weight.mjs';
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
   options: {
-    site: { type: 'string', default: path.join(HERE, '..', '..', 'build', 'web') },
+    site: { type: 'string', default: SITE },
     runs: { type: 'string', default: '15' },
     presses: { type: 'string', default: '24' },
     only: { type: 'string', default: 'start,press,weight' },

@@ -7,7 +7,8 @@ import { it } from 'node:test';
 import { BACK, allBacks, assertCells, readCells } from './board.mjs';
 import { readBox } from './message_box.mjs';
 import { PRESSES, pressCell } from './presses.mjs';
-import { SITE, assertNoProblems, inEachBrowser, openGame, waitForStart } from './session.mjs';
+import { assertNoProblems, inEachBrowser, openGame, waitForStart } from './session.mjs';
+import { SITE } from './site_folder.mjs';
 
 // Resolves once the service worker is active, or with false after 15 s.
 const workerActive = () =>

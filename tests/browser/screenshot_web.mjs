@@ -1,10 +1,11 @@
 // Takes the picture of a game under way in Chromium for the README: several pairs found and a
 // non-matching pair lying open.
-//   node tests/browser/screenshot_web.mjs OUT.png   (MELORIN_WEB_SITE: the site, build/web if unset)
+//   node tests/browser/screenshot_web.mjs OUT.png   (MELORIN_WEB_SITE: the site, build/web/site if unset)
 import { launch } from './browsers.mjs';
 import { play } from './player.mjs';
 import { PRESSES } from './presses.mjs';
-import { SITE, assertNoProblems, waitForStart } from './session.mjs';
+import { assertNoProblems, waitForStart } from './session.mjs';
+import { SITE } from './site_folder.mjs';
 import { startSiteServer } from './site_server.mjs';
 
 const out = process.argv[2];

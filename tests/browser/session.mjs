@@ -2,22 +2,20 @@
 // one browser of each kind for a whole file of tests, and a fresh page (its own profile, so no
 // cache or service worker carries over) for each test.
 import assert from 'node:assert/strict';
-import path from 'node:path';
 import { after, before, describe } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import { BROWSERS, BROWSER_TITLES, launch } from './browsers.mjs';
+import { SITE } from './site_folder.mjs';
 import { startSiteServer } from './site_server.mjs';
 
-const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-
-// The folder the web build makes; MELORIN_WEB_SITE names another.
-export const SITE = path.resolve(process.env.MELORIN_WEB_SITE ?? path.join(REPO, 'build', 'web'));
+// A test that hangs fails its browser's suite, the tests still waiting named, well before CTest's
+// limit for the file would end it without a word.
+const SUITE_TIMEOUT_MS = 480_000;
 
 // Runs `body(context)` once for each browser, in a suite named for the browser; context.browser
 // and context.server are ready inside the tests.
 export function inEachBrowser(title, body) {
   for (const name of BROWSERS) {
-    describe(`${BROWSER_TITLES[name]}: ${title}`, () => {
+    describe(`${BROWSER_TITLES[name]}: ${title}`, { timeout: SUITE_TIMEOUT_MS }, () => {
       const context = { name };
       before(async () => {
         context.server = await startSiteServer({ root: SITE });

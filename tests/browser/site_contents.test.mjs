@@ -1,0 +1,35 @@
+// The site folder is what a host publishes whole: it holds the files the game loads, which its
+// service worker keeps for offline play, and the worker itself, and nothing of the build's.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { it } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { SITE } from './site_folder.mjs';
+
+function filesUnder(folder) {
+  return fs.readdirSync(folder, { recursive: true, withFileTypes: true })
+    .filter((entry) => !entry.isDirectory())
+    .map((entry) => path.relative(folder, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'));
+}
+
+function workerFiles() {
+  const worker = fs.readFileSync(path.join(SITE, 'service-worker.js'), 'utf8');
+  const list = worker.match(/^const FILES = \[(.*)\];$/m);
+  assert.ok(list, 'service-worker.js has no list of files');
+  return [...list[1].matchAll(/'([^']*)'/g)].map((m) => m[1]).filter((file) => file !== './');
+}
+
+it('holds exactly the files the service worker keeps, and the worker', () => {
+  assert.deepEqual(filesUnder(SITE).sort(), [...workerFiles(), 'service-worker.js'].sort());
+});
+
+it('names no folder of the machine that built it', () => {
+  const build = path.dirname(SITE);
+  const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+  for (const file of filesUnder(SITE)) {
+    const bytes = fs.readFileSync(path.join(SITE, file));
+    for (const folder of [build, source])
+      assert.equal(bytes.indexOf(folder), -1, `${file} names ${folder}`);
+  }
+});
