@@ -10,48 +10,23 @@
 # is not part of the test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(realpath -m "${1:-build/packager-root}")
-mirror=${MELORIN_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+source tools/clean_root.sh
 packages=(g++ cmake make qt6-base-dev)
-
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 started=$SECONDS
 
-in_root() {
-  "${sudo[@]}" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive chroot "$root" "$@"
-}
-
-# Refuses to delete a root that still has something mounted inside it.
-remove_root() {
-  [ -e "$root" ] || return 0
-  if findmnt -rn -o TARGET | grep -q "^$root/"; then
-    echo "packager_build: $root still has mounts; not removing it" >&2
-    return 1
-  fi
-  "${sudo[@]}" rm -rf "$root"
-}
-trap remove_root EXIT
-remove_root
-mkdir -p "$(dirname "$root")"
-
-echo "== debootstrap --variant=minbase bookworm $root $mirror"
-"${sudo[@]}" debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
-  { tail -20 "$root.debootstrap.log" >&2; exit 1; }
-rm -f "$root.debootstrap.log"
-count_packages() { in_root dpkg-query -W -f '${Status}\n' | grep -c 'install ok installed'; }
-echo "$(count_packages) packages in the minimal root after $((SECONDS - started)) s"
+make_clean_root "${1:-build/packager-root}"
+root=$clean_root
+echo "$(count_root_packages) packages in the minimal root after $((SECONDS - started)) s"
 
 echo "== apt-get install --no-install-recommends ${packages[*]}"
 in_root apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${packages[@]}" \
   >/dev/null
-echo "$(count_packages) packages in the root after $((SECONDS - started)) s;" \
+echo "$(count_root_packages) packages in the root after $((SECONDS - started)) s;" \
   "$(in_root g++ --version | head -1); $(in_root cmake --version | head -1)"
 
 echo "== cmake -S . -B build -DBUILD_TESTING=OFF (in the committed tree)"
-"${sudo[@]}" mkdir "$root/src"
-git archive HEAD | "${sudo[@]}" tar -x -C "$root/src"
+"${clean_root_sudo[@]}" mkdir "$root/src"
+git archive HEAD | "${clean_root_sudo[@]}" tar -x -C "$root/src"
 in_root sh -c 'cd /src && cmake -S . -B build -DBUILD_TESTING=OFF' >/dev/null
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 in_root sh -c "cd /src && cmake --build build -j $jobs" >/dev/null
