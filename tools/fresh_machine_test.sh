@@ -45,6 +45,7 @@ printf '%s\n' "deb $mirror bookworm main" "deb $mirror bookworm-updates main" \
   "deb ${mirror%/debian}/debian-security bookworm-security main" |
   "${sudo[@]}" tee "$root/etc/apt/sources.list" >/dev/null
 if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+  "${sudo[@]}" mkdir -p "$root/usr/local/share/ca-certificates"
   "${sudo[@]}" cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
 fi
 "${sudo[@]}" mount -t proc proc "$root/proc"
