@@ -25,8 +25,7 @@ echo "$(count_root_packages) packages in the root after $((SECONDS - started)) s
   "$(in_root g++ --version | head -1); $(in_root cmake --version | head -1)"
 
 echo "== cmake -S . -B build -DBUILD_TESTING=OFF (in the committed tree)"
-"${clean_root_sudo[@]}" mkdir "$root/src"
-git archive HEAD | "${clean_root_sudo[@]}" tar -x -C "$root/src"
+copy_committed_tree src
 in_root sh -c 'cd /src && cmake -S . -B build -DBUILD_TESTING=OFF' >/dev/null
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 in_root sh -c "cd /src && cmake --build build -j $jobs" >/dev/null

@@ -14,7 +14,7 @@ packages=(
   libgl1-mesa-dri  # Mesa's software driver, kept loaded there in the sanitizer build
   libx11-dev libxext-dev libxtst-dev
   fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev debhelper file lintian
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
   debootstrap  # the packager's build on a clean root: tools/packager_build.sh
   emscripten node-acorn  # the browser build: cmake --preset web

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package's name, its control fields, its declared run-time dependencies (no
-# more than the program needs, the Wayland plugin only recommended) and that it holds every installed file under /usr, the game in /usr/games, with a desktop entry
-# that starts /usr/games/melorin in /usr/share/melorin.
-# Usage: deb_package_test.sh DEB_DIR VERSION [--exact-depends]
-# --exact-depends: Depends names nothing beyond what the program needs. Only a plain build is
-# packaged as Debian would; a sanitizer build's program also needs its sanitizers' libraries.
+# more than the program needs, the Wayland plugin only recommended), that it holds every
+# installed file under /usr, the game in /usr/games, with a desktop entry that starts
+# /usr/games/melorin in /usr/share/melorin, and its machine-readable copyright.
+# Usage: deb_package_test.sh DEB_DIR VERSION
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 version=$2
@@ -29,11 +28,9 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libc6 libstd
   grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 # Nothing else is needed to run: the Wayland plugin, for one, is only recommended.
-if [ "${3:-}" = --exact-depends ]; then
-  extra=$(grep -vx -e libqt6widgets6 -e libqt6gui6 -e libqt6core6 -e qt6-qpa-plugins -e libc6 \
-    -e libstdc++6 -e libgcc-s1 <<<"$depends" || true)
-  [ -z "$extra" ] || fail "Depends names more than the program needs: $extra"
-fi
+extra=$(grep -vx -e libqt6widgets6 -e libqt6gui6 -e libqt6core6 -e qt6-qpa-plugins -e libc6 \
+  -e libstdc++6 -e libgcc-s1 <<<"$depends" || true)
+[ -z "$extra" ] || fail "Depends names more than the program needs: $extra"
 grep -qx qt6-wayland <<<"$(names Recommends)" ||
   fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
@@ -50,4 +47,8 @@ entry=$work/root/usr/share/applications/net.melorin.Melorin.desktop
   fail "the packaged desktop entry has Exec=$(desktop_key "$entry" Exec)"
 [ "$(desktop_key "$entry" Path)" = /usr/share/melorin ] ||
   fail "the packaged desktop entry has Path=$(desktop_key "$entry" Path)"
+copyright=$work/root/usr/share/doc/melorin/copyright
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the packaged copyright is not in Debian's machine-readable form"
+grep -q '^Files: ravu/\*\.bmp data/icons/\*$' "$copyright" || fail "the packaged copyright omits the artwork"
 echo "$(basename "$deb"): Depends: $(field Depends); Recommends: $(field Recommends)"

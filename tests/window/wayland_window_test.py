@@ -26,16 +26,13 @@ Prints one line per check; the exit status is 0 only when every check passed.
 """
 
 import argparse
-import contextlib
-import glob
 import os
-import subprocess
 import sys
-import tempfile
 import time
 
 from tests.window.board_player import CARD, CELLS, PAIRS, BoardView, Player
 from tests.window.card_pictures import read_card_set, write_card_set
+from tests.window.desktop_entry import installed
 from tests.window.screen_capture import capture, write_png
 from tests.window.screen_frame import (buttons_beside_caption, find_board, outer_frame,
                                        rightmost_button)
@@ -48,34 +45,6 @@ from tests.window.x_windows import (Geometry, atoms, cardinals, find_windows, ge
                                     wait_for_exit)
 
 FRAMED_SIZE = (306, 325)  # the outer size the game's frame of its own gives a 300 x 300 client
-
-
-class DesktopEntry:
-    """The installed entry: its file's name, less ".desktop", is the desktop's id for it."""
-
-    def __init__(self, path):
-        self.id = os.path.basename(path)[:-len(".desktop")]
-        self.keys = {}
-        group = None
-        with open(path, encoding="utf-8") as entry:
-            for line in entry.read().splitlines():
-                if line.startswith("["):
-                    group = line
-                elif group == "[Desktop Entry]" and "=" in line:
-                    key, value = line.split("=", 1)
-                    self.keys[key] = value
-
-
-@contextlib.contextmanager
-def installed(build_dir):
-    """The build installed into a temporary prefix; yields its desktop entry."""
-    with tempfile.TemporaryDirectory(prefix="melorin-install-") as prefix:
-        subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix], check=True,
-                       capture_output=True)
-        entries = glob.glob(os.path.join(prefix, "share", "applications", "*.desktop"))
-        if len(entries) != 1:
-            raise AssertionError("the install holds %d desktop entries" % len(entries))
-        yield DesktopEntry(entries[0])
 
 
 def toplevels(session, since):
