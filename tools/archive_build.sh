@@ -33,13 +33,14 @@ step() {
 
 step "apt-get build-dep -y -qq ./"
 echo "$(count_root_packages) packages in the root"
-step "dpkg-buildpackage -us -uc"
+jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+step "dpkg-buildpackage -us -uc -j$jobs"
 grep -E 'tests passed|tests failed' "$log" || true
-"${clean_root_sudo[@]}" cp "$clean_root"/src/melorin_* "$out/"
+"${clean_root_sudo[@]}" cp "$clean_root"/src/melorin[_-]* "$out/"
 ls "$out"
 step "apt-get install -y -qq --no-install-recommends lintian autopkgtest"
 step "lintian --fail-on error,warning ../melorin_*.changes"
 grep -E "^[EWIPX]: " "$log" || echo "lintian: nothing to say"
 step "autopkgtest ../melorin_*.changes -- null"
-tail -3 "$log"
+sed -n '/@@@@ summary$/,$p' "$log" | sed -n '2,/^autopkgtest/p' | grep -v '^autopkgtest'
 echo "archive_build: built, checked and tested in $(elapsed)"
