@@ -1,22 +1,28 @@
 // The page's message boxes: one modal <dialog id="box">, its caption, icon and text filled in for
-// each message. OK, Enter, Escape and the title's close button all close it alike; the game's
-// code waits meanwhile (page_library.js) and goes on once it has closed.
+// each message, named by its caption and described by its text. OK, Enter, Escape and the title's
+// close button all close it alike; the game's code waits meanwhile (page_library.js) and goes on
+// once it has closed.
 Module['melorinBox'] = (function () {
   var box = document.getElementById('box');
   var caption = box.querySelector('.box-caption');
   var text = box.querySelector('.box-text');
   var ok = box.querySelector('.box-ok');
+  var closeButton = box.querySelector('.box-close');
   var closed = null;
 
   function close() {
     if (box.open) box.close();
   }
   ok.addEventListener('click', close);
-  box.querySelector('.box-close').addEventListener('click', close);
+  closeButton.addEventListener('click', close);
   box.addEventListener('keydown', function (event) {
     if (event.key === 'Enter' || event.key === 'Escape') {
       event.preventDefault();
       close();
+    } else if (event.key === 'Tab') {
+      // Tab and Shift+Tab go round the box's two buttons: the focus never leaves an open box.
+      event.preventDefault();
+      (document.activeElement === ok ? closeButton : ok).focus();
     }
   });
   // The browser's own ways out (Escape where the keys above did not see it, a phone's back
@@ -43,6 +49,7 @@ Module['melorinBox'] = (function () {
       caption.textContent = title;
       text.textContent = message;
       closed = then;
+      Module['melorinLoaded']();
       box.showModal();
       ok.focus();
     },

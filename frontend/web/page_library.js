@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
 
   melorin_show_board: function () {
     document.getElementById('board').hidden = false;
+    Module['melorinLoaded']();
   },
 
   // Puts the rectangle (x, y, w, h) of the width x height RGBA pixels at pixels onto the board.

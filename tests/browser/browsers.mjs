@@ -87,8 +87,13 @@ class Page {
   mouseUp(button = 'left') {
     return this.page.mouse.up({ button });
   }
-  key(name) {
-    return this.page.keyboard.press(name);
+  // name: one key, or keys held down in turn and the last pressed among them, such as 'Shift+Tab'.
+  async key(name) {
+    const held = name.split('+');
+    const pressed = held.pop();
+    for (const key of held) await this.page.keyboard.down(key);
+    await this.page.keyboard.press(pressed);
+    for (const key of held.reverse()) await this.page.keyboard.up(key);
   }
   // The page as the screen shows it, as PNG bytes (and into file if given).
   screenshot(file, clip) {
@@ -154,18 +159,20 @@ class FirefoxPage extends Page {
   }
 }
 
-// What a new page looks like: a viewport in CSS pixels, device pixels to a CSS pixel, touch.
-const DESKTOP = { width: 800, height: 600, scale: 1, touch: false };
+// What a new page looks like: a viewport in CSS pixels, device pixels to a CSS pixel, touch, and
+// (in Chromium only) whether it runs scripts.
+const DESKTOP = { width: 800, height: 600, scale: 1, touch: false, javaScript: true };
 
 async function launchChromium() {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
   return {
     async newPage(origin, options = {}) {
-      const { width, height, scale, touch } = { ...DESKTOP, ...options };
+      const { width, height, scale, touch, javaScript } = { ...DESKTOP, ...options };
       const context = await browser.newContext({
         hasTouch: touch,
         viewport: { width, height },
         deviceScaleFactor: scale,
+        javaScriptEnabled: javaScript,
       });
       await context.addInitScript(VIOLATION_REPORTER);
       return new ChromiumPage(context, await context.newPage(), origin);

@@ -13,6 +13,9 @@ export async function readBox(page) {
       text: text('p.box-text'),
       ok: text('button.box-ok')?.trim(),
       closeLabel: box.querySelector('button.box-close')?.getAttribute('aria-label'),
+      // What a screen reader names and describes the box by.
+      name: document.getElementById(box.getAttribute('aria-labelledby'))?.textContent ?? null,
+      description: document.getElementById(box.getAttribute('aria-describedby'))?.textContent ?? null,
       hasIcon: box.querySelector('.box-icon') !== null,
       okFocused: document.activeElement === box.querySelector('button.box-ok'),
     };
@@ -25,16 +28,17 @@ export async function waitForBox(page) {
   return readBox(page);
 }
 
-// Checks everything a box shows besides its text, which the caller checks; one diff names every
-// property that is wrong.
+// Checks everything a box shows besides its text, which the caller checks, and that the box is
+// named by its caption and described by its text; one diff names every property that is wrong.
 export function assertBoxLooks(box, kind, caption) {
   assert.ok(box, 'no box is open');
-  const { text, ...look } = box;
+  const { text, description, ...look } = box;
   assert.deepEqual(
     look,
-    { kind, modal: true, caption, ok: 'OK', closeLabel: 'Close', hasIcon: true, okFocused: true },
+    { kind, modal: true, caption, ok: 'OK', closeLabel: 'Закрыть', hasIcon: true, okFocused: true, name: caption },
     'the box is not as it should be (okFocused: the OK button holds the focus)',
   );
+  assert.equal(description, text, 'the box is not described by its text');
 }
 
 async function clickElement(page, selector) {

@@ -76,6 +76,15 @@ inEachBrowser('the page as it opens', (context) => {
     await page.close();
   });
 
+  it('on a screen narrower than the board, starts it at the left edge and scrolls to its right one', async () => {
+    const page = await openGame(context, { width: 280, height: 500 });
+    const look = await readPage(page);
+    assert.ok(look.rect.left >= 0, `the board's left edge lies off the page, at ${look.rect.left}`);
+    assert.ok(look.scroll[0] >= look.rect.right, `the page scrolls to ${look.scroll[0]}, short of the board's right edge at ${look.rect.right}`);
+    assertNoProblems(page);
+    await page.close();
+  });
+
   it('draws each picture pixel as a crisp 2 x 2 block at a device-pixel ratio of 2', async () => {
     const page = await openGame(context, { scale: 2 });
     const { rect } = await readPage(page);

@@ -32,6 +32,10 @@ export const FAULTS = {
   'no response': (res, req) => req.socket.destroy(),
   'five bytes': async (res, req, file) => send(res, 200, (await fs.readFile(file)).subarray(0, 5), file),
   'a PNG picture': (res, req, file) => send(res, 200, pngBytes(50, 50), file),
+  'two seconds late': async (res, req, file) => {
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    send(res, 200, await fs.readFile(file), file);
+  },
 };
 
 function plain(res, status) {
