@@ -47,5 +47,6 @@ mergeInto(LibraryManager.library, {
   melorin_start_pointer: function () {
     Module['melorinPointer'].start();
     document.body.dataset.started = 'true';
+    Module['melorinStarted']();
   },
 });

@@ -1,14 +1,16 @@
 // After one visit the game needs no network: its service worker brings the page, the program
-// and the pictures back from its cache.
+// and the pictures back from its cache, at once; a new build or new pictures on the server show
+// from the second visit on; a failed file is never kept; two copies on one origin keep their own.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { it } from 'node:test';
 import { BACK, allBacks, assertCells, readCells } from './board.mjs';
-import { readBox } from './message_box.mjs';
+import { closeBox, CLOSINGS, readBox, waitForBox } from './message_box.mjs';
 import { PRESSES, pressCell } from './presses.mjs';
 import { assertNoProblems, inEachBrowser, openGame, waitForStart } from './session.mjs';
 import { SITE } from './site_folder.mjs';
+import { startSiteServer } from './site_server.mjs';
 
 // Resolves once the service worker is active, or with false after 15 s.
 const workerActive = () =>
@@ -28,6 +30,31 @@ async function workerUpdated() {
       worker.addEventListener('statechange', () => worker.state === 'activated' && done()),
     );
 }
+
+// Registers the page's worker as the page does and resolves with how its install ended:
+// 'activated', or 'redundant' when it failed.
+async function installOutcome() {
+  const registration = await navigator.serviceWorker.register('service-worker.js');
+  const worker = registration.installing ?? registration.waiting ?? registration.active;
+  const ended = () => worker.state === 'activated' || worker.state === 'redundant';
+  if (!ended()) await new Promise((done) => worker.addEventListener('statechange', () => ended() && done()));
+  return worker.state;
+}
+
+// The names of the game's caches on this origin.
+const gameCaches = () => caches.keys().then((names) => names.filter((n) => n.startsWith('melorin ')));
+
+// Whether the worker's cache holds bytes as the picture at rel.
+const pictureKept = ([rel, bytes]) =>
+  caches
+    .match(new URL(rel, location).href)
+    .then((kept) => kept && kept.arrayBuffer())
+    .then((kept) => !!kept && new Uint8Array(kept).join() === bytes.join());
+
+const picture = (n) => [...fs.readFileSync(path.join(SITE, 'ravu', `${n}.bmp`))];
+
+// What a visit fetches that belongs to the build and not to the pictures.
+const BUILD_FILES = ['index.html', 'melorin.js', 'melorin.wasm', 'melorin.css'];
 
 inEachBrowser('offline', (context) => {
   it('a page visited once reloads with the server gone and plays', async () => {
@@ -52,28 +79,123 @@ inEachBrowser('offline', (context) => {
     }
   });
 
-  it('a new version served once replaces the old one, offline too', async () => {
+  it("a later visit asks the server for none of the build's files", async () => {
+    const { server } = context;
+    const page = await openGame(context);
+    assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
+    server.served.length = 0;
+    await page.reload();
+    await waitForStart(page);
+    const asked = server.served.map((r) => r.path).filter((p) => BUILD_FILES.includes(p));
+    assert.deepEqual(asked, [], 'the later visit fetched files of the build from the server');
+    assertCells(await readCells(page), allBacks(), 'the board of the later visit');
+    assertNoProblems(page);
+    await page.close();
+  });
+
+  it('a new build on the server shows from the second visit on, offline too', async () => {
     const { server } = context;
     const page = await openGame(context);
     assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
     const worker = fs.readFileSync(path.join(SITE, 'service-worker.js'));
-    // The new version: another card back, and a worker whose bytes differ.
-    server.replace('ravu/def.bmp', fs.readFileSync(path.join(SITE, 'ravu', '5.bmp')));
-    server.replace('service-worker.js', Buffer.concat([worker, Buffer.from('\n// the next version\n')]));
+    // The new build: another card back, and a worker whose bytes differ.
+    server.replace('ravu/def.bmp', Buffer.from(picture(5)));
+    server.replace('service-worker.js', Buffer.concat([worker, Buffer.from('\n// the next build\n')]));
     try {
       await page.reload();
       await waitForStart(page);
-      assertCells(await readCells(page), Array(36).fill(5), 'the board of the new version, online');
       await page.evaluate(workerUpdated);
+      await page.reload();
+      await waitForStart(page);
+      assertCells(await readCells(page), Array(36).fill(5), 'the board of the second visit since');
       server.setOffline(true);
       await page.reload();
       await waitForStart(page);
-      assertCells(await readCells(page), Array(36).fill(5), 'the board of the new version, offline');
+      assertCells(await readCells(page), Array(36).fill(5), 'the board of the new build, offline');
       assertNoProblems(page);
       await page.close();
     } finally {
       server.setOffline(false);
       server.clearReplaced();
+    }
+  });
+
+  it('a picture replaced on the server, with no new build, shows from the second visit on', async () => {
+    const { server } = context;
+    const page = await openGame(context);
+    assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
+    server.replace('ravu/def.bmp', Buffer.from(picture(5)));
+    try {
+      await page.reload();
+      await waitForStart(page);
+      assertCells(await readCells(page), allBacks(), 'the first visit since: the kept back, at once');
+      await page.waitFor(pictureKept, ['ravu/def.bmp', picture(5)], 'the worker to keep the new back');
+      await page.reload();
+      await waitForStart(page);
+      assertCells(await readCells(page), Array(36).fill(5), 'the board of the second visit since');
+      assertNoProblems(page);
+      await page.close();
+    } finally {
+      server.clearReplaced();
+    }
+  });
+
+  it('a failed picture is never kept: the first visit shows its error box, the next one installs the worker', async () => {
+    const { server } = context;
+    server.fault('ravu/3.bmp', 'not found');
+    const page = await context.browser.newPage(server.origin);
+    page.expectLoadFailure(server.fileUrl('ravu/3.bmp'));
+    try {
+      await page.goto(server.page);
+      const box = await waitForBox(page);
+      assert.match(box.text, /3\.bmp/, 'the error box does not name the missing picture');
+      await closeBox(page, CLOSINGS[0]);
+      await waitForStart(page);
+      assert.equal(await page.evaluate(installOutcome), 'redundant', 'a worker was installed without the missing picture');
+      assert.deepEqual(await page.evaluate(gameCaches), [], 'a cache is kept without the missing picture');
+    } finally {
+      server.clearFaults();
+    }
+    await page.reload();
+    await waitForStart(page);
+    assert.equal(await readBox(page), null, 'a box opened once the picture was back');
+    assert.ok(await page.evaluate(workerActive), 'no service worker is active after the second visit');
+    try {
+      server.setOffline(true);
+      await page.reload();
+      await waitForStart(page);
+      assertCells(await readCells(page), allBacks(), 'the board reloaded offline');
+      assertNoProblems(page);
+      await page.close();
+    } finally {
+      server.setOffline(false);
+    }
+  });
+
+  it('two copies of the game on one origin keep a cache each, and each plays offline', async () => {
+    const server = await startSiteServer({ root: SITE, copies: ['/copy/'] });
+    const page = await context.browser.newPage(server.origin);
+    const copies = [server.page, `${server.origin}/copy/`];
+    try {
+      for (const copy of copies) {
+        await page.goto(copy);
+        await waitForStart(page);
+        assert.ok(await page.evaluate(workerActive), `no service worker is active at ${copy}`);
+      }
+      const names = await page.evaluate(gameCaches);
+      assert.equal(names.length, 2, `the caches: ${names}`);
+      for (const copy of copies)
+        assert.ok(names.some((n) => n.includes(` ${copy} `)), `no cache is named for ${copy}: ${names}`);
+      server.setOffline(true);
+      for (const copy of copies) {
+        await page.goto(copy);
+        await waitForStart(page);
+        assertCells(await readCells(page), allBacks(), `the board at ${copy}, offline`);
+      }
+      assertNoProblems(page);
+      await page.close();
+    } finally {
+      await server.close();
     }
   });
 });

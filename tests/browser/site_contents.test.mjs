@@ -15,7 +15,7 @@ function filesUnder(folder) {
 
 function workerFiles() {
   const worker = fs.readFileSync(path.join(SITE, 'service-worker.js'), 'utf8');
-  const list = worker.match(/^const FILES = \[(.*)\];$/m);
+  const list = worker.match(/^const FILES = \[(.*?)\]/m);
   assert.ok(list, 'service-worker.js has no list of files');
   return [...list[1].matchAll(/'([^']*)'/g)].map((m) => m[1]).filter((file) => file !== './');
 }

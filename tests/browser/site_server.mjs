@@ -55,9 +55,10 @@ function send(res, status, body, file, headers = {}) {
 }
 
 // root: the site's folder; besides: folders whose files are served beside the site's (pages of
-// a benchmark's own); base: the sub-path they are served under; compress: gzip every answer (for
+// a benchmark's own); base: the sub-path they are served under, and copies: further sub-paths
+// that serve them too, as two copies of the game on one origin; compress: gzip every answer (for
 // weighing a visit as a real server sends it). Resolves once listening.
-export async function startSiteServer({ root, besides = [], base = '/melorin/', compress = false }) {
+export async function startSiteServer({ root, besides = [], base = '/melorin/', copies = [], compress = false }) {
   const faults = new Map();
   const replaced = new Map(); // path -> the bytes served instead of the file's own
   const served = [];
@@ -66,10 +67,11 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
 
   const server = http.createServer(async (req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
-    if (!url.pathname.startsWith(base)) return plain(res, 404);
+    const under = [base, ...copies].find((b) => url.pathname.startsWith(b));
+    if (!under) return plain(res, 404);
     let rel;
     try {
-      rel = decodeURIComponent(url.pathname.slice(base.length)) || 'index.html';
+      rel = decodeURIComponent(url.pathname.slice(under.length)) || 'index.html';
     } catch {
       return plain(res, 400);
     }
