@@ -19,10 +19,11 @@
 #            if not given, configured with the default preset if new), then python3 -m
 #            bench.win32.bench_wine --help, e.g. --runs 31. Its WINEPREFIX, bench/wineprefix in
 #            the Windows build folder, is made on the first run and kept.
-#   web      The browser build's site in Chromium: start-up until the first frame showing the 36
-#            backs against a page that draws the back 36 times, beside a page that only fetches
-#            the game's files and draws the back alike, press-to-pixel against a page
-#            that repaints the same cells, the weight of a first visit served with gzip and the
+#   web      The browser build's site in Chromium, against the game written in plain JavaScript
+#            (the same pictures, createImageBitmap and drawImage), a second copy of it for the
+#            noise and minimal reference pages: cold start until the first frame showing the 36
+#            backs, warm start (a second visit: the game from its worker's cache, the others from
+#            the HTTP cache), press-to-pixel, the weight of a first visit served with gzip and the
 #            page's memory. Options: node bench/web/bench_web.mjs --help, e.g. --runs 31.
 # The X benchmarks (startup, latency, wine) run on Xvfb under xfwm4 with a session bus of
 # their own. The build folder is DIR, or the kind's preset's own (build/default; build/windows

@@ -1,15 +1,23 @@
-// The game's page in Debian's chromium against pages that do the least the same job takes:
-//   start   navigation start until the first frame showing the 36 backs, against a page that
-//           fetches the back, decodes it with createImageBitmap and draws it 36 times; beside
-//           them a page that fetches the game's own files and draws the back alike;
-//   press   a press's pointer event until the frame that shows its paint, against a page that
-//           repaints the same cells from pixels decoded beforehand;
+// The game's page in Debian's chromium against pages that do the same job the least way and the
+// plain way, served as a host that lets browsers keep its answers for an hour (max-age=3600,
+// with validators):
+//   start   cold start, in a fresh browser context each: navigation start until the first frame
+//           showing the 36 backs, against "plain", the game's job in plain JavaScript (the same
+//           nineteen pictures from the same URLs and preload links, each decoded with
+//           createImageBitmap, the back drawn 36 times with drawImage), a second copy of it (the
+//           machine's noise), a page that fetches the game's own files and draws the back, and
+//           one that fetches and draws the back alone;
+//   warm    the same pages' second visit in the same context: the game from its service
+//           worker's cache, the others from the HTTP cache;
+//   press   a press's pointer event until the frame that shows its paint, against the plain page
+//           drawing the face, and a page that repaints the same cells from pixels decoded
+//           beforehand;
 //   weight  the bytes of a first visit as a gzip-ing server sends them, by kind, and the memory
 //           of the page beside the start reference's.
-// Game and reference alternate within one run, in alternating order; the figures are medians
-// printed side by side with their ratio. Nothing here passes or fails.
+// The pages alternate within one run, in alternating order; the figures are medians printed side
+// by side with their ratios. Nothing here passes or fails.
 //
-// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,press,weight]
+// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,warm,press,weight]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -27,7 +35,7 @@ const { values: options } = parseArgs({
     site: { type: 'string', default: SITE },
     runs: { type: 'string', default: '15' },
     presses: { type: 'string', default: '24' },
-    only: { type: 'string', default: 'start,press,weight' },
+    only: { type: 'string', default: 'start,warm,press,weight' },
     help: { type: 'boolean', default: false },
   },
 });
@@ -49,20 +57,20 @@ function quantile(xs, q) {
   return s[Math.floor(at)] + (s[Math.ceil(at)] - s[Math.floor(at)]) * (at - Math.floor(at));
 }
 
-// files: optional times of a third page, printed beside the game's with its own ratio.
-function printTimes(title, goal, game, reference, files) {
+// rows: { name: times }; ratios: [row, against, goal (or null)], each printed as the ratio of
+// the two rows' medians.
+function printTimes(title, rows, ratios) {
   const row = (name, xs) =>
-    `  ${name.padEnd(10)} ${median(xs).toFixed(1).padStart(8)} ${quantile(xs, 0.1).toFixed(1).padStart(8)}` +
+    `  ${name.padEnd(12)} ${median(xs).toFixed(1).padStart(8)} ${quantile(xs, 0.1).toFixed(1).padStart(8)}` +
     ` ${quantile(xs, 0.9).toFixed(1).padStart(8)} ${String(xs.length).padStart(8)}`;
   console.log(`\n${title}`);
-  console.log(`  ${''.padEnd(10)} ${'median'.padStart(8)} ${'p10'.padStart(8)} ${'p90'.padStart(8)} ${'samples'.padStart(8)}   (ms)`);
-  console.log(row('game', game));
-  console.log(row('reference', reference));
-  if (files) console.log(row('files', files));
-  console.log(`  ratio of the medians: ${(median(game) / median(reference)).toFixed(3)}x (goal: at most ${goal}x)`);
-  if (!files) return;
-  console.log(`  files alone against the reference: ${(median(files) / median(reference)).toFixed(3)}x`);
-  console.log(`  game against its files alone: ${(median(game) / median(files)).toFixed(3)}x`);
+  console.log(`  ${''.padEnd(12)} ${'median'.padStart(8)} ${'p10'.padStart(8)} ${'p90'.padStart(8)} ${'samples'.padStart(8)}   (ms)`);
+  for (const [name, xs] of Object.entries(rows)) console.log(row(name, xs));
+  for (const [name, against, goal] of ratios)
+    console.log(
+      `  ${name} / ${against}: ${(median(rows[name]) / median(rows[against])).toFixed(3)}x` +
+        (goal ? ` (goal: at most ${goal}x)` : ''),
+    );
 }
 
 async function probedPage(browser, server, pagePath) {
@@ -87,9 +95,17 @@ function printMilestones(times) {
 }
 
 // The last frame that changed the board once the page has settled (with nothing painted after
-// it, the first frame that shows the board whole), and the milestones before it.
-async function startTime(browser, server, pagePath) {
+// it, the first frame that shows the board whole), and the milestones before it. warm: the time of
+// a second visit in the same browser context, once the first has started (and, for the game, its
+// service worker is active): the game then starts from its worker's cache, a page without a
+// worker from the HTTP cache.
+async function startTime(browser, server, pagePath, warm) {
   const page = await probedPage(browser, server, pagePath);
+  if (warm) {
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && navigator.serviceWorker.ready));
+    await page.goto(server.fileUrl(pagePath));
+    await page.waitFor(() => document.body?.dataset.started === 'true', null, `${pagePath} to start again`);
+  }
   await page.frame();
   await new Promise((r) => setTimeout(r, 300));
   const times = await page.evaluate(() => {
@@ -112,41 +128,57 @@ async function startTime(browser, server, pagePath) {
   return times;
 }
 
-// The game's page; the reference; and "files", a page that fetches what the game's page fetches
-// (its module and its nineteen pictures, asked for as the game's page asks) and does nothing with
-// them but draw the back as the reference does: what fetching the game's files costs by itself.
-const START_PAGES = { game: '', reference: 'reference.html?start', files: 'files.html?files' };
+// The game's page; "plain", the game's job written in plain JavaScript, and a second copy of it
+// as a row of the machine's noise; "files", a page that fetches what the game's page fetches (its
+// module and its nineteen pictures, asked for as the game's page asks) and does nothing with them
+// but draw the back: what fetching the game's files costs by itself; the reference, which fetches
+// and draws the back alone.
+const START_PAGES = {
+  game: '',
+  plain: 'plain.html?plain',
+  'plain again': 'plain.html?plain',
+  files: 'files.html?files',
+  reference: 'reference.html?start',
+};
 
-// files.html, made in a folder of its own: the reference page with the game's page's own preload
-// links (reference.js then fetches what they name), so that it asks for what the game's page
-// asks for, as this build's page asks for it.
-function filesPageFolder() {
+// files.html and plain.html, made in a folder of their own: the reference page with the game's
+// page's own preload links (every one for files.html, the pictures' for plain.html), so that they
+// ask for what the game's page asks for, as this build's page asks for it.
+function generatedPages() {
   const links = fs.readFileSync(path.join(site, 'index.html'), 'utf8').match(/<link rel="preload"[^>]*>/g);
   const script = '<script src="reference.js" defer></script>\n';
-  const page = fs
-    .readFileSync(path.join(HERE, 'reference', 'reference.html'), 'utf8')
-    .replace('<title>Reference page</title>', "<title>The game's files alone</title>")
-    .replace(script, script + links.join('\n') + '\n');
+  const reference = fs.readFileSync(path.join(HERE, 'reference', 'reference.html'), 'utf8');
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'melorin-bench-'));
-  fs.writeFileSync(path.join(folder, 'files.html'), page);
+  const write = (name, title, preloads) =>
+    fs.writeFileSync(
+      path.join(folder, name),
+      reference.replace('<title>Reference page</title>', `<title>${title}</title>`).replace(script, script + preloads.join('\n') + '\n'),
+    );
+  write('files.html', "The game's files alone", links);
+  write('plain.html', 'The game in plain JavaScript', links.filter((link) => link.includes('ravu/')));
   return folder;
 }
 
-async function benchStart(browser, server) {
-  const times = { game: [], reference: [], files: [] };
+async function benchStart(browser, server, warm) {
   const names = Object.keys(START_PAGES);
-  for (const name of names) await startTime(browser, server, START_PAGES[name]);
+  const times = Object.fromEntries(names.map((name) => [name, []]));
+  for (const name of names) await startTime(browser, server, START_PAGES[name], warm);
   for (let run = 0; run < runs; run++) {
     const order = run % 2 ? [...names].reverse() : names;
-    for (const name of order) times[name].push(await startTime(browser, server, START_PAGES[name]));
+    for (const name of order) times[name].push(await startTime(browser, server, START_PAGES[name], warm));
   }
-  const boards = (name) => times[name].map((t) => t.board);
+  const boards = Object.fromEntries(names.map((name) => [name, times[name].map((t) => t.board)]));
   printTimes(
-    `Start: navigation start until the first frame showing the 36 backs (${runs} runs each)`,
-    '1.10',
-    boards('game'),
-    boards('reference'),
-    boards('files'),
+    warm
+      ? `Warm start: a second visit, navigation start until the first frame showing the 36 backs (${runs} runs each)`
+      : `Cold start: navigation start until the first frame showing the 36 backs, a fresh context each (${runs} runs each)`,
+    boards,
+    [
+      ['game', 'plain', warm ? '1.05' : '1.00'],
+      ['plain again', 'plain', null],
+      ['game', 'files', null],
+      ['files', 'reference', null],
+    ],
   );
   printMilestones(times);
 }
@@ -183,8 +215,9 @@ async function gamePresses(browser, server) {
   return { times, steps, repaints };
 }
 
-async function referencePresses(browser, server, repaints) {
-  const page = await probedPage(browser, server, 'reference.html?press');
+// A reference page pressed as the game was, repainting what the game repainted.
+async function referencePresses(browser, server, pagePath, repaints) {
+  const page = await probedPage(browser, server, pagePath);
   for (let cell = 0; cell < repaints.length; cell++) {
     await page.evaluate((list) => (window.nextRepaint = list), repaints[cell]);
     await press(page, cell, cell + 1);
@@ -197,50 +230,65 @@ async function referencePresses(browser, server, repaints) {
 
 // Where the time of a press goes: until the page was handed the event, until its paint, until
 // the frame.
-function printPressSteps(game, reference) {
+function printPressSteps(runs) {
   const steps = ['delivered', 'handled', 'shown'];
   console.log(`  medians (ms) ${''.padEnd(4)}${steps.map((s) => s.padStart(12)).join('')}`);
-  for (const [name, list] of [['game', game], ['reference', reference]])
+  for (const [name, { steps: list }] of Object.entries(runs))
     console.log(
       `  ${name.padEnd(16)}${steps.map((s) => median(list.map((x) => x[s])).toFixed(2).padStart(12)).join('')}`,
     );
 }
 
+// The game, the plain page and the reference alternate, in alternating order.
+const PRESS_PAGES = { plain: 'plain.html?plain', reference: 'reference.html?press' };
+
 async function benchPress(browser, server) {
-  const game = { times: [], steps: [] };
-  const reference = { times: [], steps: [] };
-  const add = (to, from) => {
-    to.times.push(...from.times);
-    to.steps.push(...from.steps);
+  const runsOf = { game: { times: [], steps: [] } };
+  for (const name of Object.keys(PRESS_PAGES)) runsOf[name] = { times: [], steps: [] };
+  const add = (name, from) => {
+    runsOf[name].times.push(...from.times);
+    runsOf[name].steps.push(...from.steps);
+  };
+  const references = async (repaints) => {
+    for (const [name, pagePath] of Object.entries(PRESS_PAGES))
+      add(name, await referencePresses(browser, server, pagePath, repaints));
   };
   let repaints = (await gamePresses(browser, server)).repaints;
-  await referencePresses(browser, server, repaints);
+  for (const pagePath of Object.values(PRESS_PAGES)) await referencePresses(browser, server, pagePath, repaints);
   for (let run = 0; run < runs; run++) {
-    if (run % 2) add(reference, await referencePresses(browser, server, repaints));
+    if (run % 2) await references(repaints);
     const played = await gamePresses(browser, server);
-    add(game, played);
+    add('game', played);
     repaints = played.repaints;
-    if (!(run % 2)) add(reference, await referencePresses(browser, server, repaints));
+    if (!(run % 2)) await references(repaints);
   }
   printTimes(
     `Press-to-pixel: pointer event until the frame showing its paint (${runs} runs of ${pressCount} presses)`,
-    '1.05',
-    game.times,
-    reference.times,
+    Object.fromEntries(Object.entries(runsOf).map(([name, r]) => [name, r.times])),
+    [
+      ['game', 'plain', '1.00'],
+      ['game', 'reference', null],
+    ],
   );
-  printPressSteps(game.steps, reference.steps);
+  printPressSteps(runsOf);
 }
 
 const browser = await launch('chromium');
-const filesFolder = filesPageFolder();
-const server = await startSiteServerThread({ root: site, besides: [path.join(HERE, 'reference'), filesFolder] });
+const pagesFolder = generatedPages();
+// A host's caching as a later visit meets it: answers kept for an hour, with validators.
+const server = await startSiteServerThread({
+  root: site,
+  besides: [path.join(HERE, 'reference'), pagesFolder],
+  maxAge: 3600,
+});
 try {
   console.log(`The page in ${site}, served at ${server.page}, in Chromium`);
-  if (kinds.includes('start')) await benchStart(browser, server);
+  if (kinds.includes('start')) await benchStart(browser, server, false);
+  if (kinds.includes('warm')) await benchStart(browser, server, true);
   if (kinds.includes('press')) await benchPress(browser, server);
   if (kinds.includes('weight')) printWeight(await weighFirstVisit(browser, site, path.join(HERE, 'reference')));
 } finally {
   await server.close();
   await browser.close();
-  fs.rmSync(filesFolder, { recursive: true });
+  fs.rmSync(pagesFolder, { recursive: true });
 }

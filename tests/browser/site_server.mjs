@@ -1,6 +1,7 @@
 // A static server for the built site on 127.0.0.1 at a free port, under a sub-path, that can
 // answer any one file with a fault instead of its bytes, and can go offline (every connection
 // dropped at once) to stand for a lost network.
+import crypto from 'node:crypto';
 import fs from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -57,8 +58,11 @@ function send(res, status, body, file, headers = {}) {
 // root: the site's folder; besides: folders whose files are served beside the site's (pages of
 // a benchmark's own); base: the sub-path they are served under, and copies: further sub-paths
 // that serve them too, as two copies of the game on one origin; compress: gzip every answer (for
-// weighing a visit as a real server sends it). Resolves once listening.
-export async function startSiteServer({ root, besides = [], base = '/melorin/', copies = [], compress = false }) {
+// weighing a visit as a real server sends it); maxAge: seconds a browser may keep an answer
+// without asking again (a host's Cache-Control: max-age), each answer then with its validator
+// (ETag), and asked again with it, answered 304 while unchanged; without it, every answer is to
+// be checked again (no-cache). Resolves once listening.
+export async function startSiteServer({ root, besides = [], base = '/melorin/', copies = [], compress = false, maxAge }) {
   const faults = new Map();
   const replaced = new Map(); // path -> the bytes served instead of the file's own
   const served = [];
@@ -90,6 +94,16 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
     if (!body) return plain(res, 404);
     const record = { path: rel, bytes: body.length, sent: body.length };
     served.push(record);
+    if (maxAge !== undefined) {
+      const tag = `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 16)}"`;
+      const caching = { 'Cache-Control': `max-age=${maxAge}`, ETag: tag };
+      if (req.headers['if-none-match'] === tag) {
+        record.sent = 0;
+        res.writeHead(304, caching);
+        return res.end();
+      }
+      return send(res, 200, body, file, caching);
+    }
     if (compress && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
       const packed = await gzip(body, { level: 9 });
       record.sent = packed.length;

@@ -4,7 +4,12 @@
 //                         page's own preload links), then draw the back as ?start does;
 //   reference.html?press  on each press, repaint the cells the benchmark names for that press
 //                         (those the game repainted for the same press) from pixels decoded
-//                         beforehand.
+//                         beforehand;
+//   plain.html?plain      the game's job as a web developer would write it in plain JavaScript:
+//                         fetch the nineteen pictures (the benchmark gives it the game's page's
+//                         preload links for them), decode each with createImageBitmap, draw the
+//                         back on the 36 cells, and on each press draw the cells the benchmark
+//                         names, a face for an open card, the back for a closed one.
 const canvas = document.getElementById('board');
 const board = canvas.getContext('2d');
 const cellX = (cell) => (cell % 6) * 50;
@@ -25,6 +30,21 @@ async function filesPage() {
 function drawBacks(back) {
   for (let cell = 0; cell < 36; cell++) board.drawImage(back, cellX(cell), cellY(cell));
   document.body.dataset.started = 'true';
+}
+
+async function plainPage() {
+  const urls = [...document.querySelectorAll('link[rel=preload]')].map((link) => link.href);
+  const pictures = await Promise.all(urls.map(async (url) => createImageBitmap(await (await fetch(url)).blob())));
+  const back = pictures[urls.findIndex((url) => url.endsWith('/ravu/def.bmp'))];
+  const faces = pictures.filter((picture) => picture !== back);
+  window.nextRepaint = [];
+  canvas.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    for (const { cell, open } of window.nextRepaint)
+      board.drawImage(open ? faces[cell % faces.length] : back, cellX(cell), cellY(cell));
+  });
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  drawBacks(back);
 }
 
 async function pixels(name) {
@@ -48,4 +68,5 @@ async function pressPage() {
 
 if (location.search === '?press') pressPage();
 else if (location.search === '?files') filesPage();
+else if (location.search === '?plain') plainPage();
 else startPage();
