@@ -17,7 +17,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev debhelper file lintian
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
   debootstrap  # the packager's build on a clean root: tools/packager_build.sh
-  emscripten node-acorn  # the browser build: cmake --preset web
+  emscripten node-acorn optipng  # the browser build: cmake --preset web
   chromium firefox-esr  # the browser tests and benchmarks: tests/browser, bench/web
 )
 # node and npm run the browser tests. Debian's own (nodejs 18, npm 9) do; a newer node installed

@@ -60,7 +60,8 @@ async function visit(browser, server, pagePath) {
 }
 
 export async function weighFirstVisit(browser, site, referenceDir) {
-  const server = await startSiteServer({ root: site, besides: [referenceDir], compress: true });
+  // As a host serves it: gzip, and validators with which a second request costs a 304.
+  const server = await startSiteServer({ root: site, besides: [referenceDir], compress: true, maxAge: 3600 });
   try {
     const game = await visit(browser, server, '');
     const served = [...server.served];
@@ -91,7 +92,7 @@ export function printWeight({ served, memory }) {
   const line = (kind, files, requests, raw, once, sent) =>
     `  ${kind.padEnd(9)} ${String(files).padStart(6)} ${String(requests).padStart(9)} ${String(raw).padStart(11)}` +
     ` ${String(once).padStart(13)} ${String(sent).padStart(14)}`;
-  console.log('\nWeight of a first visit, served with gzip (bytes)');
+  console.log('\nWeight of a first visit, served with gzip and validators (bytes)');
   console.log(line('kind', 'files', 'requests', 'raw', 'gzip, once', 'gzip, all'));
   for (const r of rows) console.log(line(r.kind, r.files.size, r.requests, r.raw, r.once, r.sent));
   console.log(line('total', total.files, total.requests, total.raw, total.once, total.sent));

@@ -94,22 +94,22 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
     if (!body) return plain(res, 404);
     const record = { path: rel, bytes: body.length, sent: body.length };
     served.push(record);
+    let caching = {};
     if (maxAge !== undefined) {
       const tag = `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 16)}"`;
-      const caching = { 'Cache-Control': `max-age=${maxAge}`, ETag: tag };
+      caching = { 'Cache-Control': `max-age=${maxAge}`, ETag: tag };
       if (req.headers['if-none-match'] === tag) {
         record.sent = 0;
         res.writeHead(304, caching);
         return res.end();
       }
-      return send(res, 200, body, file, caching);
     }
     if (compress && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
       const packed = await gzip(body, { level: 9 });
       record.sent = packed.length;
-      return send(res, 200, packed, file, { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+      return send(res, 200, packed, file, { ...caching, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
     }
-    send(res, 200, body, file);
+    send(res, 200, body, file, caching);
   });
   server.on('connection', (socket) => {
     if (offline) return socket.destroy();
