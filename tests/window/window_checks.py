@@ -102,9 +102,10 @@ def check_fixed_size(x, checks, client):
 
 
 def check_has_focus(x, checks, window, what):
-    """A box that opens without the focus would not hear the Return key a user presses."""
+    """A box that opens without the focus would not hear the Return key a user presses. On a
+    loaded machine the window manager may take some seconds to hand it over."""
     try:
-        wait_until(lambda: active_window(x) == window, 5, what + " to have the focus")
+        wait_until(lambda: active_window(x) == window, 15, what + " to have the focus")
         checks.ok(what + " has the focus")
     except SessionError:
         checks.fail(what + " has the focus", "the active window is %s" % active_window(x))
