@@ -15,7 +15,10 @@ const board = canvas.getContext('2d');
 const cellX = (cell) => (cell % 6) * 50;
 const cellY = (cell) => Math.floor(cell / 6) * 50;
 
-const bitmap = async (name) => createImageBitmap(await (await fetch(`ravu/${name}`)).blob());
+// A file's body as a Blob, read whole first: Chromium's blob() on an answer still arriving under
+// a preload link fails now and then, where arrayBuffer() does not.
+const body = async (url) => new Blob([await (await fetch(url)).arrayBuffer()]);
+const bitmap = async (name) => createImageBitmap(await body(`ravu/${name}`));
 
 async function startPage() {
   drawBacks(await bitmap('def.bmp'));
@@ -23,7 +26,7 @@ async function startPage() {
 
 async function filesPage() {
   const preloads = [...document.querySelectorAll('link[rel=preload]')].map((link) => link.href);
-  const bodies = await Promise.all(preloads.map(async (url) => (await fetch(url)).blob()));
+  const bodies = await Promise.all(preloads.map(body));
   drawBacks(await createImageBitmap(bodies[preloads.findIndex((url) => url.endsWith('/ravu/def.bmp'))]));
 }
 
@@ -34,7 +37,7 @@ function drawBacks(back) {
 
 async function plainPage() {
   const urls = [...document.querySelectorAll('link[rel=preload]')].map((link) => link.href);
-  const pictures = await Promise.all(urls.map(async (url) => createImageBitmap(await (await fetch(url)).blob())));
+  const pictures = await Promise.all(urls.map(async (url) => createImageBitmap(await body(url))));
   const back = pictures[urls.findIndex((url) => url.endsWith('/ravu/def.bmp'))];
   const faces = pictures.filter((picture) => picture !== back);
   window.nextRepaint = [];
