@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { it } from 'node:test';
 import { waitForBox } from './message_box.mjs';
-import { assertNoProblems, inEachBrowser, waitForStart } from './session.mjs';
+import { assertNoProblems, inEachBrowser, openFaulted, waitForStart } from './session.mjs';
 
 const focused = (page) =>
   page.evaluate(() => {
@@ -15,11 +15,7 @@ const focused = (page) =>
 
 // An error box, opened by a picture that is not found.
 async function openErrorBox(context) {
-  const { server } = context;
-  server.fault('ravu/2.bmp', 'not found');
-  const page = await context.browser.newPage(server.origin);
-  page.expectLoadFailure(server.fileUrl('ravu/2.bmp'));
-  await page.goto(server.page);
+  const page = await openFaulted(context, [['ravu/2.bmp', 'not found']]);
   const box = await waitForBox(page);
   return { page, box };
 }

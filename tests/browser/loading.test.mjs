@@ -6,7 +6,7 @@ import path from 'node:path';
 import { it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { waitForBox } from './message_box.mjs';
-import { assertNoProblems, inEachBrowser, waitForStart } from './session.mjs';
+import { assertNoProblems, inEachBrowser, openFaulted, waitForStart } from './session.mjs';
 import { SITE } from './site_folder.mjs';
 
 function readNotices(page) {
@@ -56,19 +56,15 @@ inEachBrowser('the page while the game loads', (context) => {
   });
 
   it('takes the loading line away when an error box opens before the board', async () => {
-    const { server } = context;
-    server.fault('ravu/4.bmp', 'not found');
     try {
-      const page = await context.browser.newPage(server.origin);
-      page.expectLoadFailure(server.fileUrl('ravu/4.bmp'));
-      await page.goto(server.page);
+      const page = await openFaulted(context, [['ravu/4.bmp', 'not found']]);
       await waitForBox(page);
       const notices = await readNotices(page);
       assert.equal(notices.loading, null, 'the loading line shows with the error box');
       assertNoProblems(page);
       await page.close();
     } finally {
-      server.clearFaults();
+      context.server.clearFaults();
     }
   });
 

@@ -8,7 +8,7 @@ import { it } from 'node:test';
 import { BACK, allBacks, assertCells, readCells } from './board.mjs';
 import { closeBox, CLOSINGS, readBox, waitForBox } from './message_box.mjs';
 import { PRESSES, pressCell } from './presses.mjs';
-import { assertNoProblems, inEachBrowser, openGame, waitForStart } from './session.mjs';
+import { assertNoProblems, inEachBrowser, openFaulted, openGame, waitForStart } from './session.mjs';
 import { SITE } from './site_folder.mjs';
 import { startSiteServer } from './site_server.mjs';
 
@@ -142,11 +142,8 @@ inEachBrowser('offline', (context) => {
 
   it('a failed picture is never kept: the first visit shows its error box, the next one installs the worker', async () => {
     const { server } = context;
-    server.fault('ravu/3.bmp', 'not found');
-    const page = await context.browser.newPage(server.origin);
-    page.expectLoadFailure(server.fileUrl('ravu/3.bmp'));
+    const page = await openFaulted(context, [['ravu/3.bmp', 'not found']]);
     try {
-      await page.goto(server.page);
       const box = await waitForBox(page);
       assert.match(box.text, /3\.bmp/, 'the error box does not name the missing picture');
       await closeBox(page, CLOSINGS[0]);

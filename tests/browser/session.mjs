@@ -43,6 +43,17 @@ export async function waitForStart(page) {
   await page.frame();
 }
 
+// A new page on the game, its server answering each of faults ([file, kind]) with that fault,
+// whose failed loads are the test's doing; the caller clears the faults.
+export async function openFaulted(context, faults) {
+  const { server } = context;
+  for (const [file, kind] of faults) server.fault(file, kind);
+  const page = await context.browser.newPage(server.origin);
+  for (const [file] of faults) page.expectLoadFailure(server.fileUrl(file));
+  await page.goto(server.page);
+  return page;
+}
+
 // A new page on the game once its start sequence (and any error box) is over.
 export async function openGame(context, options) {
   const page = await openPage(context, options);
