@@ -11,7 +11,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
   weston xwayland qt6-wayland mutter  # the Wayland desktops: tests/window/wayland_window_test.py
-  libgl1-mesa-dri  # Mesa's software driver, kept loaded there in the sanitizer build
   libx11-dev libxext-dev libxtst-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev debhelper file lintian

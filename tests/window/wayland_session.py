@@ -51,20 +51,17 @@ class Request:
         self.arguments = arguments
 
 
-def _wayland_env(env, preload, **extra):
+def _wayland_env(env, **extra):
     """A program's environment in a Wayland session: the caller's choice of plugin is gone,
-    so that the program makes its own; preload, libraries it keeps loaded from its start."""
+    so that the program makes its own."""
     env.pop("QT_QPA_PLATFORM", None)
     env.update(extra)
-    if preload:
-        env["LD_PRELOAD"] = " ".join(preload)
     return env
 
 
 class WestonSession(XSession):
-    def __init__(self, preload=()):
+    def __init__(self):
         super().__init__()
-        self._preload = preload
         self.xwayland_display = None
         self._log = os.path.join(self.folder, "weston.log")
 
@@ -123,14 +120,14 @@ class WestonSession(XSession):
 
     def native_env(self):
         """A session without an X server: only the Wayland socket."""
-        env = _wayland_env(self.env(), self._preload, WAYLAND_DISPLAY=SOCKET)
+        env = _wayland_env(self.env(), WAYLAND_DISPLAY=SOCKET)
         env.pop("DISPLAY")
         return env
 
     def desktop_env(self):
         """A Wayland desktop with its X server beside it, as GNOME and KDE give programs."""
-        return _wayland_env(self.env(), self._preload, WAYLAND_DISPLAY=SOCKET,
-                            DISPLAY=self.xwayland_display, XDG_SESSION_TYPE="wayland")
+        return _wayland_env(self.env(), WAYLAND_DISPLAY=SOCKET, DISPLAY=self.xwayland_display,
+                            XDG_SESSION_TYPE="wayland")
 
     def xwayland(self):
         """This session seen through its XWayland display: the X tools run there."""
@@ -154,9 +151,8 @@ class WestonSession(XSession):
 class MutterSession(XSession):
     """The display is mutter's XWayland; mutter is its window manager."""
 
-    def __init__(self, preload=()):
+    def __init__(self):
         super().__init__()
-        self._preload = preload
         self._xauthority = None
 
     def _start_display(self):
@@ -188,8 +184,7 @@ class MutterSession(XSession):
 
     def desktop_env(self):
         """GNOME's session: the Wayland socket and the X server beside it."""
-        return _wayland_env(self.env(), self._preload, WAYLAND_DISPLAY=SOCKET,
-                            XDG_SESSION_TYPE="wayland")
+        return _wayland_env(self.env(), WAYLAND_DISPLAY=SOCKET, XDG_SESSION_TYPE="wayland")
 
     def _managed(self):
         check = self.run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"], check=False)

@@ -2,7 +2,6 @@
 """The real game program on Wayland desktops: weston 10 and GNOME's mutter 43.
 
     python3 -m tests.window.wayland_window_test MELORIN --build-dir BUILD [--screenshot OUT.png]
-                                                [--preload LIBRARY]...
 
 Installs BUILD into a temporary prefix first: the installed desktop entry is what a dock ties
 the game's windows to. Then, under weston nested on Xvfb, in a session that offers both its
@@ -303,8 +302,6 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--screenshot")
-    parser.add_argument("--preload", action="append", default=[],
-                        help="a library the game keeps loaded from its start (LD_PRELOAD)")
     args = parser.parse_args()
     program = Program([os.path.abspath(args.program)], lambda x: x.desktop_env())
     screenshot = os.path.abspath(args.screenshot) if args.screenshot else None
@@ -312,7 +309,7 @@ def main():
     began = time.monotonic()
     checks = Checks()
     with installed(args.build_dir) as entry:
-        with WestonSession(args.preload) as w:
+        with WestonSession() as w:
             print("weston on Xvfb %s, its XWayland %s" % (w.display, w.xwayland_display),
                   flush=True)
             known = os.path.join(w.folder, "known")
@@ -328,7 +325,7 @@ def main():
             if checks.failures:
                 dump_logs(w.folder)
         weston_failures = checks.failures
-        with MutterSession(args.preload) as m:
+        with MutterSession() as m:
             print("mutter's XWayland %s" % m.display, flush=True)
             folder = os.path.join(m.folder, "known")
             os.makedirs(folder)
