@@ -1,8 +1,10 @@
-# Writes service-worker.js into the page's folder: the list of what the game loads and a cache
-# name made of their contents, so that every change makes a new cache.
-#   cmake -DPAGE_DIR=<folder> -DTEMPLATE=<service-worker.js.in> "-DFILES=<a;b;...>" -P service_worker.cmake
+# Writes service-worker.js into the page's folder: the list of what the game loads, the list of
+# what a browser fetches to install it, and a cache name made of their contents, so that every
+# change makes a new cache.
+#   cmake -DPAGE_DIR=<folder> -DTEMPLATE=<service-worker.js.in> "-DFILES=<a;b;...>"
+#         "-DINSTALL_FILES=<c;d;...>" -P service_worker.cmake
 set(hashes "")
-foreach(file IN LISTS FILES)
+foreach(file IN LISTS FILES INSTALL_FILES)
   if(NOT file STREQUAL "./")
     file(SHA256 ${PAGE_DIR}/${file} hash)
     string(APPEND hashes "${file} ${hash}\n")
@@ -10,7 +12,12 @@ foreach(file IN LISTS FILES)
 endforeach()
 string(SHA256 MELORIN_BUILD_HASH "${hashes}")
 string(SUBSTRING ${MELORIN_BUILD_HASH} 0 16 MELORIN_BUILD_HASH)
-list(TRANSFORM FILES PREPEND "'")
-list(TRANSFORM FILES APPEND "'")
-list(JOIN FILES ", " MELORIN_OFFLINE_FILES)
+function(quoted_list list out)
+  list(TRANSFORM ${list} PREPEND "'")
+  list(TRANSFORM ${list} APPEND "'")
+  list(JOIN ${list} ", " joined)
+  set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+quoted_list(FILES MELORIN_OFFLINE_FILES)
+quoted_list(INSTALL_FILES MELORIN_INSTALL_FILES)
 configure_file(${TEMPLATE} ${PAGE_DIR}/service-worker.js @ONLY)

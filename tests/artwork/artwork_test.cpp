@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,11 +54,18 @@ std::string WebIconPng(int size) {
   return "data/icons/web/melorin-" + std::to_string(size) + ".png";
 }
 
+std::string MaskableIconPng(int size) {
+  return "data/icons/web/melorin-maskable-" + std::to_string(size) + ".png";
+}
+
 std::set<std::string> ExpectedFiles() {
   const std::vector<std::string> bitmaps = BitmapFiles();
   std::set<std::string> files(bitmaps.begin(), bitmaps.end());
   for (int size : kIconSizes) files.insert(IconPng(size));
-  for (int size : kWebIconSizes) files.insert(WebIconPng(size));
+  for (int size : kWebIconSizes) {
+    files.insert(WebIconPng(size));
+    files.insert(MaskableIconPng(size));
+  }
   files.insert(kWindowsIcon);
   return files;
 }
@@ -226,7 +234,10 @@ TEST(CommittedBitmaps, AreUncompressed24BitPicturesOf50By50ThatOurReaderReads) {
 TEST_F(Artwork, IconPngsHaveTheirSizeAndNoTransparency) {
   std::vector<std::pair<int, std::string>> icons;
   for (int size : kIconSizes) icons.emplace_back(size, IconPng(size));
-  for (int size : kWebIconSizes) icons.emplace_back(size, WebIconPng(size));
+  for (int size : kWebIconSizes) {
+    icons.emplace_back(size, WebIconPng(size));
+    icons.emplace_back(size, MaskableIconPng(size));
+  }
   for (const auto& [size, file] : icons) {
     SCOPED_TRACE(file);
     const QImage icon(QString::fromStdString((OutDir() / file).string()));
@@ -234,6 +245,38 @@ TEST_F(Artwork, IconPngsHaveTheirSizeAndNoTransparency) {
     EXPECT_EQ(icon.width(), size);
     EXPECT_EQ(icon.height(), size);
     EXPECT_FALSE(icon.hasAlphaChannel());
+  }
+}
+
+// A phone may cut a maskable icon down to the circle of 80 % of its width: the flower, red where
+// the foliage is dark, must lie inside that circle and reach close to its edge, and the plain
+// icon, whose petals nearly touch the sides, must not pass for one.
+TEST_F(Artwork, MaskableIconsKeepTheFlowerInsideTheSafeCircle) {
+  constexpr double kPi = 3.14159265358979323846;
+  const auto redOutside = [](const QImage& icon, double radius) {
+    const double centre = icon.width() / 2.0;
+    int red = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+      for (int x = 0; x < icon.width(); ++x) {
+        const double dx = x + 0.5 - centre, dy = y + 0.5 - centre;
+        red += dx * dx + dy * dy > radius * radius && qRed(icon.pixel(x, y)) > 0x40;
+      }
+    }
+    return red;
+  };
+  for (int size : kWebIconSizes) {
+    SCOPED_TRACE(size);
+    const QImage maskable(QString::fromStdString((OutDir() / MaskableIconPng(size)).string()));
+    const QImage plain(QString::fromStdString((OutDir() / WebIconPng(size)).string()));
+    ASSERT_FALSE(maskable.isNull());
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(redOutside(maskable, 0.4 * size), 0);
+    EXPECT_GT(redOutside(plain, 0.4 * size), 0);
+    // The tip of an outer petal, on its axis 22.5 degrees from the horizontal.
+    const double tip = 0.38 * size, angle = 22.5 * kPi / 180;
+    const QRgb petal = maskable.pixel(static_cast<int>(size / 2.0 + tip * std::cos(angle)),
+                                      static_cast<int>(size / 2.0 + tip * std::sin(angle)));
+    EXPECT_GT(qRed(petal), 0x60) << "the flower does not reach the edge of the circle";
   }
 }
 

@@ -12,7 +12,7 @@ async function pngSize(url) {
 }
 
 inEachBrowser('the installed app', (context) => {
-  it('links a manifest naming the game Мелорин in a window of its own, with icons of 192 and 512 pixels', async () => {
+  it('links a manifest naming the game Мелорин in a window of its own, with plain and maskable icons of 192 and 512 pixels', async () => {
     const page = await openGame(context);
     const { url, manifest, favicon } = await page.evaluate(async () => {
       const link = document.querySelector('link[rel="manifest"]');
@@ -24,13 +24,48 @@ inEachBrowser('the installed app', (context) => {
     });
     assert.equal(manifest.name, 'Мелорин');
     assert.equal(manifest.display, 'standalone');
-    for (const size of ['192x192', '512x512']) {
-      const icon = manifest.icons?.find((i) => i.sizes === size && i.type === 'image/png');
-      assert.ok(icon, `the manifest has no PNG icon of ${size}`);
-      assert.equal(await pngSize(new URL(icon.src, url).href), `PNG ${size}`, `the ${size} icon`);
-    }
+    assert.equal(manifest.lang, 'ru');
+    assert.match(manifest.description ?? '', /Мелорин/);
+    for (const purpose of ['any', 'maskable'])
+      for (const size of ['192x192', '512x512']) {
+        const icon = manifest.icons?.find(
+          (i) => i.sizes === size && i.type === 'image/png' && (i.purpose ?? 'any') === purpose,
+        );
+        assert.ok(icon, `the manifest has no ${purpose} PNG icon of ${size}`);
+        assert.equal(await pngSize(new URL(icon.src, url).href), `PNG ${size}`, `the ${purpose} ${size} icon`);
+      }
     assert.ok(favicon, 'the page names no icon');
     assert.match(await pngSize(favicon), /^PNG /, 'the page icon is no PNG picture');
+    assertNoProblems(page);
+    await page.close();
+  });
+
+  it('leaves the icons only the manifest names out of a first visit, and keeps each once a browser asks for it', async () => {
+    const { server } = context;
+    server.served.length = 0;
+    const page = await openGame(context);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // A browser may fetch an icon the page links (Firefox fetches the touch icon) for itself.
+    const { manifest, linked } = await page.evaluate(async () => ({
+      manifest: await (await fetch(document.querySelector('link[rel="manifest"]').href)).json(),
+      linked: [...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')].map(
+        (l) => l.getAttribute('href'),
+      ),
+    }));
+    const installIcons = manifest.icons.map((i) => i.src).filter((src) => !linked.includes(src));
+    const fetched = server.served.map((r) => r.path).filter((p) => installIcons.includes(p));
+    assert.deepEqual(fetched, [], 'the first visit fetched icons for installing');
+    const icon = installIcons[0];
+    const kept = await page.evaluate(async (src) => {
+      await fetch(src);
+      const names = (await caches.keys()).filter((n) => n.startsWith('melorin '));
+      const cache = await caches.open(names[0]);
+      return !!(await cache.match(new URL(src, location).href));
+    }, icon);
+    assert.ok(kept, `${icon} was not kept once asked for`);
+    server.served.length = 0;
+    await page.evaluate((src) => fetch(src), icon);
+    assert.deepEqual(server.served.map((r) => r.path).filter((p) => p === icon), [], `${icon} asked of the server again`);
     assertNoProblems(page);
     await page.close();
   });

@@ -13,15 +13,16 @@ function filesUnder(folder) {
     .map((entry) => path.relative(folder, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'));
 }
 
-function workerFiles() {
+function workerFiles(name) {
   const worker = fs.readFileSync(path.join(SITE, 'service-worker.js'), 'utf8');
-  const list = worker.match(/^const FILES = \[(.*?)\]/m);
-  assert.ok(list, 'service-worker.js has no list of files');
+  const list = worker.match(new RegExp(`^const ${name} = \\[(.*?)\\]`, 'm'));
+  assert.ok(list, `service-worker.js has no list ${name}`);
   return [...list[1].matchAll(/'([^']*)'/g)].map((m) => m[1]).filter((file) => file !== './');
 }
 
 it('holds exactly the files the service worker keeps, and the worker', () => {
-  assert.deepEqual(filesUnder(SITE).sort(), [...workerFiles(), 'service-worker.js'].sort());
+  const kept = [...workerFiles('FILES'), ...workerFiles('INSTALL_FILES'), 'service-worker.js'];
+  assert.deepEqual(filesUnder(SITE).sort(), kept.sort());
 });
 
 it('names no folder of the machine that built it', () => {

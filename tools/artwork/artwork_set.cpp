@@ -58,6 +58,8 @@ void WriteArtwork(const std::string& outDir) {
   for (int size : kWebIconSizes) {
     Save(DrawFlowerIcon(size), root.filePath(QString("data/icons/web/melorin-%1.png").arg(size)),
          "PNG");
+    Save(DrawMaskableFlowerIcon(size),
+         root.filePath(QString("data/icons/web/melorin-maskable-%1.png").arg(size)), "PNG");
   }
   std::vector<QImage> windowsIcons;
   for (int size : kWindowsIconSizes) windowsIcons.push_back(DrawFlowerIcon(size));

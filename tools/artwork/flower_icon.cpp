@@ -51,18 +51,28 @@ void DrawHeart(QPainter& painter) {
   }
 }
 
-}  // namespace
+// How far the outer petals reach from the centre, their outline included.
+constexpr double kFlowerRadius = 12.5 + 11.0 + 0.3;
 
-QImage DrawFlowerIcon(int size) {
+QImage DrawFlower(int size, double flowerScale) {
   QImage image(size, size, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / 50.0, size / 50.0);
   DrawBackground(painter);
+  painter.translate(kCentre);
+  painter.scale(flowerScale, flowerScale);
+  painter.translate(-kCentre);
   DrawPetals(painter, 8, 22.5, 12.5, 11.0, 6.5, QColor(0xB8, 0x12, 0x22), QColor(0x96, 0x0C, 0x1A));
   DrawPetals(painter, 8, 0.0, 10.5, 10.0, 6.0, QColor(0xF0, 0x30, 0x3E), QColor(0xC8, 0x16, 0x28));
   DrawHeart(painter);
   return image;
 }
+
+}  // namespace
+
+QImage DrawFlowerIcon(int size) { return DrawFlower(size, 1.0); }
+
+QImage DrawMaskableFlowerIcon(int size) { return DrawFlower(size, 20.0 / kFlowerRadius); }
 
 }  // namespace melorin::artwork

@@ -9,4 +9,9 @@ namespace melorin::artwork {
 // scaled from another size, so small icons stay sharp.
 QImage DrawFlowerIcon(int size);
 
+// The same flower for a phone's home screen, which cuts an icon to a circle, a rounded square or
+// a drop of its own choosing: the foliage fills the square to its edges and the flower lies
+// wholly inside the circle of 80 % of its width that every such cut keeps.
+QImage DrawMaskableFlowerIcon(int size);
+
 }  // namespace melorin::artwork
