@@ -37,7 +37,9 @@ Image Decode(const std::uint8_t* data, std::size_t size);
 Image Decode(const std::uint8_t* data, std::size_t size, const PixelBudget& budget);
 
 // Reads the file at path (relative paths against the working directory) and decodes it.
-// Throws EFOpenError when the file cannot be opened or is not a regular file, then as Decode.
+// Throws EFOpenError with the system's reason when the file cannot be opened or is not a regular
+// file, EReadError when reading it fails, OutOfMemoryError() when it is past the system layer's
+// kMaxFileBytes or its memory is refused, then as Decode.
 Image DecodeFile(const std::string& path);
 
 }  // namespace melorin::bmp

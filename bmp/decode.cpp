@@ -1,5 +1,4 @@
 #include "bmp_image.h"
-#include "file_bytes.h"
 #include "header_parsers.h"
 #include "pixel_decoders.h"
 
@@ -14,11 +13,6 @@ Image Decode(const std::uint8_t* data, std::size_t size, const PixelBudget& budg
   const PixelFormat format = MakePixelFormat(reader, info);
   return info.IsRle() ? DecodeRle(reader, info, format, budget)
                       : DecodeRows(reader, info, format, budget);
-}
-
-Image DecodeFile(const std::string& path) {
-  const FileBytes bytes = ReadWholeFile(path);
-  return Decode(bytes.data.get(), bytes.size);
 }
 
 }  // namespace melorin::bmp

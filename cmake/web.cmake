@@ -17,14 +17,9 @@ endif()
 # compiled at once instead, and the tests reach the real file system through node.
 function(melorin_node_suite target)
   set(page ${PROJECT_SOURCE_DIR}/tests/web/node_page.js)
-  set(libraries ${PROJECT_SOURCE_DIR}/bmp/file_bytes_web.js
-                ${PROJECT_SOURCE_DIR}/system/system_terms_web.js
-                ${PROJECT_SOURCE_DIR}/tests/web/node_answers.js)
+  set(answers ${PROJECT_SOURCE_DIR}/tests/web/node_answers.js)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS -sALLOW_MEMORY_GROWTH
-    -sEXIT_RUNTIME "SHELL:--pre-js ${page}")
-  foreach(library IN LISTS libraries)
-    target_link_options(${target} PRIVATE "SHELL:--js-library ${library}")
-  endforeach()
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page} ${libraries})
+    -sEXIT_RUNTIME "SHELL:--pre-js ${page}" "SHELL:--js-library ${answers}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page} ${answers})
 endfunction()

@@ -34,7 +34,6 @@ class TCloseImage final : public CardControl {
   void SetVisible(bool visible) override;
 
   Picture& GetPicture() override { return picture_; }
-  const Picture& GetPicture() const override { return picture_; }
 
   void SetOnMouseDown(TMouseEvent handler) override { onMouseDown_ = std::move(handler); }
   // Hands a press to the handler, if there is one; x and y are in the control's

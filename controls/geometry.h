@@ -31,7 +31,6 @@ struct TRect {
   friend bool operator==(const TRect& a, const TRect& b) {
     return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
   }
-  friend bool operator!=(const TRect& a, const TRect& b) { return !(a == b); }
 };
 
 // The rectangle of width x height pixels whose top-left corner is (left, top).

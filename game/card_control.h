@@ -27,7 +27,6 @@ class CardControl {
   virtual void SetVisible(bool visible) = 0;
 
   virtual Picture& GetPicture() = 0;
-  virtual const Picture& GetPicture() const = 0;
 
   virtual void SetOnMouseDown(TMouseEvent handler) = 0;
 };

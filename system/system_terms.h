@@ -1,7 +1,7 @@
 #pragma once
 
-// What the error texts take from the system: one source file per system
-// (system_terms_posix.cpp, system_terms_win32.cpp), chosen by the build.
+// What the error texts take from the system, each system's in system/<system>/ (the systems
+// whose codes are errno values share errno_terms.cpp).
 
 #include <string>
 
@@ -9,7 +9,8 @@ namespace melorin::system {
 
 // The system's description of an error code, untrimmed.
 std::string ErrorDescription(int code);
-// The path expanded against the working directory, or empty when the system cannot expand it.
+// The path expanded against the working directory (on the web, the page's address), or empty
+// when the system cannot expand it.
 std::string ExpandedPath(const std::string& path);
 
 extern const char* const kLineBreak;

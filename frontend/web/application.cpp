@@ -5,7 +5,7 @@
 
 namespace melorin {
 
-void TApplication::Run() { melorin_start_pointer(); }
+void TApplication::Run() { page_start_pointer(); }
 
 void TApplication::ShowErrorBox(const std::string& text) {
   ShowMessageBox(BoxKind::kError, kTitle, text);

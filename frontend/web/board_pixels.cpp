@@ -1,6 +1,5 @@
 #include "board_pixels.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "page.h"
@@ -17,8 +16,8 @@ constexpr std::uint32_t Rgba(std::uint32_t pixel) {
 }  // namespace
 
 void BoardPixels::Resize(std::int32_t width, std::int32_t height) {
-  width_ = std::max(0, width);
-  height_ = std::max(0, height);
+  width_ = width;
+  height_ = height;
   rgba_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                Rgba(kBackground));
 }
@@ -48,8 +47,8 @@ void BoardPixels::DrawImage(const bmp::Image& image, const TRect& source, std::i
 void BoardPixels::Put(const TRect& rect) const {
   const TRect area = rect.Intersect(Bounds());
   if (area.IsEmpty()) return;
-  melorin_put_board(reinterpret_cast<const std::uint8_t*>(rgba_.data()), width_, height_, area.Left,
-                    area.Top, area.Width(), area.Height());
+  page_put_board(reinterpret_cast<const std::uint8_t*>(rgba_.data()), width_, height_, area.Left,
+                 area.Top, area.Width(), area.Height());
 }
 
 }  // namespace melorin

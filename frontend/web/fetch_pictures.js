@@ -1,11 +1,13 @@
-// The nineteen picture files, all requested at once while the module loads (index.html has the
-// browser fetch them, and the module's .wasm, while it still reads the page). The game starts once
+// The nineteen picture files, all requested at once while the module loads: index.html links each
+// for the browser to fetch while it still reads the page, and those links are the list. The game starts once
 // every request has ended; its reader then takes each file's answer in its own order
-// (file_bytes_web.js), so the first failure it meets is the one reported.
+// (file_reading.js in system/web), so the first failure it meets is the one reported.
 Module['melorinFetched'] = (function () {
-  var paths = [];
-  for (var pair = 1; pair <= 18; ++pair) paths.push('ravu/' + pair + '.bmp');
-  paths.push('ravu/def.bmp');
+  var paths = Array.prototype.map.call(
+    document.querySelectorAll('link[rel="preload"][href$=".bmp"]'),
+    function (link) {
+      return link.getAttribute('href');
+    });
 
   var answers = new Map();
   function request(path) {

@@ -12,12 +12,12 @@ void TForm::SetClientHeight(std::int32_t height) { Resize(pixels_.Width(), heigh
 
 void TForm::Resize(std::int32_t width, std::int32_t height) {
   pixels_.Resize(width, height);
-  melorin_set_board_size(pixels_.Width(), pixels_.Height());
+  page_set_board_size(pixels_.Width(), pixels_.Height());
   Invalidate(pixels_.Bounds());
 }
 
 void TForm::Show() {
-  melorin_show_board();
+  page_show_board();
   shown_ = true;
   dirty_.assign(1, pixels_.Bounds());
   Paint();
@@ -26,7 +26,7 @@ void TForm::Show() {
 // Until the board shows, its first paint covers it all.
 void TForm::Invalidate(const TRect& rect) {
   if (!shown_ || rect.IsEmpty()) return;
-  if (dirty_.empty()) melorin_request_paint();
+  if (dirty_.empty()) page_request_paint();
   dirty_.push_back(rect);
 }
 

@@ -22,7 +22,8 @@ TShiftState GameShift(int buttons, int keys);
 // starts a new one.
 class DoubleClicks {
  public:
-  // The desktop's defaults: half a second, and a 4 x 4 pixel square around the first press.
+  // The desktop's defaults: half a second, and 2 pixels on every side of the first press (a
+  // square of 5 x 5).
   static constexpr double kTimeMs = 500;
   static constexpr std::int32_t kHalfSide = 2;
 

@@ -4,15 +4,15 @@
 
 // The page's functions the window calls (page_library.js).
 extern "C" {
-void melorin_set_board_size(std::int32_t width, std::int32_t height);
-void melorin_show_board();
+void page_set_board_size(std::int32_t width, std::int32_t height);
+void page_show_board();
 // Puts the rectangle (x, y, w, h) of width x height RGBA pixels onto the board's canvas.
-void melorin_put_board(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
+void page_put_board(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
                        std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
 // Asks for melorin_paint once the present event has been handled.
-void melorin_request_paint();
+void page_request_paint();
 // Shows the modal box ("information" or "error") and returns once it has closed.
-void melorin_show_box(const char* kind, const char* caption, const char* text);
+void page_show_box(const char* kind, const char* caption, const char* text);
 // Lets the board's pointer through to the window and marks the page as started.
-void melorin_start_pointer();
+void page_start_pointer();
 }

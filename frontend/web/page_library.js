@@ -1,13 +1,13 @@
 // What the game's window (form.cpp, application.cpp) asks of the page.
 mergeInto(LibraryManager.library, {
   // Only a change of size touches the canvas: setting its size clears it.
-  melorin_set_board_size: function (width, height) {
+  page_set_board_size: function (width, height) {
     var board = document.getElementById('board');
     if (board.width !== width) board.width = width;
     if (board.height !== height) board.height = height;
   },
 
-  melorin_show_board: function () {
+  page_show_board: function () {
     document.getElementById('board').hidden = false;
     Module['melorinLoaded']();
   },
@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
   // ever painted from the module's pixels, so its canvas is kept in memory rather than on the
   // graphics card, and drawn without waiting for the rest of the page: the pixels then show in
   // the next frame, with no upload to wait for.
-  melorin_put_board: function (pixels, width, height, x, y, w, h) {
+  page_put_board: function (pixels, width, height, x, y, w, h) {
     var board = document
       .getElementById('board')
       .getContext('2d', { willReadFrequently: true, desynchronized: true });
@@ -27,7 +27,7 @@ mergeInto(LibraryManager.library, {
 
   // The board is painted once the handling of the present event is done, before the browser
   // draws its next frame.
-  melorin_request_paint: function () {
+  page_request_paint: function () {
     if (Module['melorinPaintPending']) return;
     Module['melorinPaintPending'] = true;
     Promise.resolve().then(function () {
@@ -37,14 +37,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // Shows the box and returns once it has closed: the calling code sleeps meanwhile (Asyncify).
-  melorin_show_box: function (kind, caption, text) {
+  page_show_box: function (kind, caption, text) {
     return Asyncify.handleSleep(function (wakeUp) {
       Module['melorinBox'].show(UTF8ToString(kind), UTF8ToString(caption), UTF8ToString(text),
                                 wakeUp);
     });
   },
 
-  melorin_start_pointer: function () {
+  page_start_pointer: function () {
     Module['melorinPointer'].start();
     document.body.dataset.started = 'true';
     Module['melorinStarted']();

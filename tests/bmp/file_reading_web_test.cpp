@@ -10,8 +10,8 @@
 #include "scratch_folder.h"
 
 extern "C" {
-void melorin_test_answer(const char* path, int status);
-void melorin_test_answer_size(const char* path, double size);
+void page_test_answer(const char* path, int status);
+void page_test_answer_size(const char* path, double size);
 }
 
 namespace melorin::bmptest {
@@ -38,7 +38,7 @@ TEST_F(FileReadingOnTheWeb, UrlIsExpandedWithoutDotDot) {
 
 TEST_F(FileReadingOnTheWeb, NoResponseIsANetworkError) {
   WriteFile("1.bmp", Picture(4));
-  melorin_test_answer("1.bmp", -1);
+  page_test_answer("1.bmp", -1);
   const DecodeResult result = DecodePath("1.bmp");
   EXPECT_EQ(result.errorClass, "EFOpenError");
   EXPECT_EQ(result.message, "Cannot open file \"" + Url("1.bmp") + "\". Network error");
@@ -52,7 +52,7 @@ TEST_F(FileReadingOnTheWeb, FileIsReadWithTheAnswerItGotAtTheMomentOfReading) {
 }
 
 TEST_F(FileReadingOnTheWeb, BodyPastTheReadLimitIsRefusedWithoutReadingIt) {
-  melorin_test_answer_size("huge.bmp", 3.0 * (1 << 30));
+  page_test_answer_size("huge.bmp", 3.0 * (1 << 30));
   const DecodeResult result = DecodePath("huge.bmp");
   EXPECT_EQ(result.errorClass, "EOSError");
   EXPECT_EQ(result.message, "System Error.  Code: 48.\nOut of memory");
@@ -78,7 +78,7 @@ class RefusedFile : public FileReadingOnTheWeb, public ::testing::WithParamInter
 
 TEST_P(RefusedFile, FailsToOpenWithTheStandardPhraseOfItsStatus) {
   WriteFile("def.bmp", Picture(4));
-  melorin_test_answer("def.bmp", GetParam().status);
+  page_test_answer("def.bmp", GetParam().status);
   const DecodeResult result = DecodePath("def.bmp");
   EXPECT_EQ(result.errorClass, "EFOpenError");
   EXPECT_EQ(result.message, "Cannot open file \"" + Url("def.bmp") + "\". " + GetParam().reason);

@@ -50,7 +50,6 @@ class FakeCard final : public CardControl {
   bool Visible() const override { return visible; }
   void SetVisible(bool value) override { visible = value; }
   Picture& GetPicture() override { return picture; }
-  const Picture& GetPicture() const override { return picture; }
   void SetOnMouseDown(TMouseEvent value) override { handler = std::move(value); }
 
   bool Contains(std::int32_t x, std::int32_t y) const {

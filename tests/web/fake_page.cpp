@@ -19,15 +19,15 @@ using melorin::testing::Page;
 
 extern "C" {
 
-void melorin_set_board_size(std::int32_t width, std::int32_t height) {
+void page_set_board_size(std::int32_t width, std::int32_t height) {
   Page().board.width = width;
   Page().board.height = height;
   Page().board.rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
-void melorin_show_board() { Page().boardShown = true; }
+void page_show_board() { Page().boardShown = true; }
 
-void melorin_put_board(const std::uint8_t* pixels, std::int32_t width, std::int32_t, std::int32_t x,
+void page_put_board(const std::uint8_t* pixels, std::int32_t width, std::int32_t, std::int32_t x,
                        std::int32_t y, std::int32_t w, std::int32_t h) {
   melorin::testing::ClientPixels& board = Page().board;
   for (std::int32_t row = y; row < y + h; ++row) {
@@ -41,12 +41,12 @@ void melorin_put_board(const std::uint8_t* pixels, std::int32_t width, std::int3
   Page().puts.push_back(melorin::Bounds(x, y, w, h));
 }
 
-void melorin_request_paint() { ++Page().paintRequests; }
+void page_request_paint() { ++Page().paintRequests; }
 
-void melorin_show_box(const char* kind, const char* caption, const char* text) {
+void page_show_box(const char* kind, const char* caption, const char* text) {
   Page().boxes.push_back({kind, caption, text, Page().boardShown});
 }
 
-void melorin_start_pointer() { Page().started = true; }
+void page_start_pointer() { Page().started = true; }
 
 }  // extern "C"

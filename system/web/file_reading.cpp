@@ -1,18 +1,17 @@
+#include "file_reading.h"
+
 #include <cstdint>
 
-#include "exception.h"
-#include "file_bytes.h"
-
-// The page fetched every picture before the game started (file_bytes_web.js); reading a file
+// The page fetched every picture before the game started (file_reading.js); reading a file
 // takes the answer its request got: the bytes, the HTTP status that refused them, or nothing.
 extern "C" {
 // 0 with the size of the bytes in *size, the HTTP status of a refusal, or -1 for no response.
-int melorin_fetched_file(const char* path, double* size);
+int page_fetched_file(const char* path, double* size);
 // Copies the bytes of the answer for path to into and lets the page forget them.
-void melorin_take_fetched_file(const char* path, std::uint8_t* into);
+void page_take_fetched_file(const char* path, std::uint8_t* into);
 }
 
-namespace melorin::bmp {
+namespace melorin::system {
 
 namespace {
 
@@ -83,15 +82,17 @@ std::string RefusalReason(int status) {
 
 }  // namespace
 
-FileBytes ReadWholeFile(const std::string& path) {
+FileRead ReadWholeFile(const std::string& path) {
+  FileRead read;
   double size = 0;
-  const int status = melorin_fetched_file(path.c_str(), &size);
-  if (status != 0) throw OpenError(path, RefusalReason(status));
-  FileBytes bytes;
-  bytes.data = FileBuffer(static_cast<std::uint64_t>(size));
-  bytes.size = static_cast<std::size_t>(size);
-  melorin_take_fetched_file(path.c_str(), bytes.data.get());
-  return bytes;
+  const int status = page_fetched_file(path.c_str(), &size);
+  if (status != 0) {
+    read.outcome = FileRead::Outcome::kNotOpened;
+    read.reason = RefusalReason(status);
+  } else if (MakeRoom(read, static_cast<std::uint64_t>(size))) {
+    page_take_fetched_file(path.c_str(), read.data.get());
+  }
+  return read;
 }
 
-}  // namespace melorin::bmp
+}  // namespace melorin::system

@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "wide_text.h"
+
+#include <windows.h>
 
 namespace melorin::system {
 

@@ -1,6 +1,7 @@
+#include "system_terms.h"
+
 #include <windows.h>
 
-#include "system_terms.h"
 #include "wide_text.h"
 
 namespace melorin::system {

@@ -3,7 +3,7 @@
 // answer is { status: 0, size, bytes }, { status: <HTTP status> } or { status: -1 } for no
 // response.
 mergeInto(LibraryManager.library, {
-  melorin_fetched_file: function (path, size) {
+  page_fetched_file: function (path, size) {
     var answer = Module['melorinFetched'].get(UTF8ToString(path));
     if (!answer) return -1;
     if (answer.status === 0) HEAPF64[size >> 3] = answer.size;
@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // Each file is read once: its bytes go to the reader and the page lets them go.
-  melorin_take_fetched_file: function (path, into) {
+  page_take_fetched_file: function (path, into) {
     var key = UTF8ToString(path);
     HEAPU8.set(Module['melorinFetched'].get(key).bytes, into);
     Module['melorinFetched'].delete(key);

@@ -1,8 +1,8 @@
-// What the error texts take from the page on the web: a file's path is a URL relative to the
+// How the web expands a path for the error texts: a file's path is a URL relative to the
 // page, and its full path is the absolute URL it was fetched from.
 mergeInto(LibraryManager.library, {
-  melorin_absolute_url__deps: ['malloc'],
-  melorin_absolute_url: function (path) {
+  page_absolute_url__deps: ['malloc'],
+  page_absolute_url: function (path) {
     var url;
     try {
       url = new URL(UTF8ToString(path), document.baseURI).href;
