@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
-  weston xwayland qt6-wayland mutter  # the Wayland desktops: tests/window/wayland_window_test.py
+  weston xwayland qt6-wayland mutter  # the Wayland desktops: tests/real_window/wayland_window_test.py
   libx11-dev libxext-dev libxtst-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev debhelper file lintian

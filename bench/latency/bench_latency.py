@@ -20,7 +20,7 @@ import os
 import shutil
 
 from bench.bench_session import alternating_runs, print_table, run_probe
-from tests.window.x_session import XSession
+from tests.real_window.x_session import XSession
 
 
 def press_latencies(session, folder, argv):

@@ -18,7 +18,7 @@ import shutil
 
 from bench.bench_session import (figure_values, print_idle_cpu, print_table, probe_figures,
                                  startup_arguments, startup_runs)
-from tests.window.x_session import XSession
+from tests.real_window.x_session import XSession
 
 
 def main():

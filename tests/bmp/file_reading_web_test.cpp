@@ -1,7 +1,7 @@
 // Reading picture files on the web: a file is the answer the page's request for it got. An open
 // failure names the file's absolute URL and the standard phrase of the HTTP status that refused
 // it, never the server's own, or "Network error" when no response came. Under node the page's
-// address is the working directory (tests/web/node_page.js).
+// address is the working directory (tests/web_window/node_page.js).
 #include <gtest/gtest.h>
 
 #include <filesystem>

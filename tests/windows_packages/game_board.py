@@ -1,10 +1,10 @@
 """The game as a player starts it from a package: its window, its board of 36 backs, its close."""
 
-from tests.window.board_player import CELLS, BoardView
-from tests.window.card_pictures import read_bmp
-from tests.window.window_test import CAPTION
-from tests.window.x_session import SessionError, wait_until
-from tests.window.x_windows import activate, find_windows, key, window_name
+from tests.real_window.board_player import CELLS, BoardView
+from tests.real_window.card_pictures import read_bmp
+from tests.real_window.window_test import CAPTION
+from tests.real_window.x_session import SessionError, wait_until
+from tests.real_window.x_windows import activate, find_windows, key, window_name
 
 
 def game_window(x, pid, timeout=30):

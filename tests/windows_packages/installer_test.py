@@ -28,9 +28,9 @@ import shutil
 import sys
 import time
 
-from tests.window.window_test import Checks, report, run_scenario
-from tests.window.wine_prefix import WinePrefix
-from tests.window.x_session import XSession, wait_until
+from tests.real_window.window_test import Checks, report, run_scenario
+from tests.real_window.wine_prefix import WinePrefix
+from tests.real_window.x_session import XSession, wait_until
 from tests.windows_packages import game_board, icons, prefix_state, shell_link
 
 PROGRAMS = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"

@@ -14,9 +14,9 @@ import os
 import sys
 import zipfile
 
-from tests.window.window_test import Checks, report, run_scenario
-from tests.window.wine_prefix import WinePrefix
-from tests.window.x_session import XSession
+from tests.real_window.window_test import Checks, report, run_scenario
+from tests.real_window.wine_prefix import WinePrefix
+from tests.real_window.x_session import XSession
 from tests.windows_packages import game_board
 
 

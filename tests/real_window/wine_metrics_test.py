@@ -1,7 +1,7 @@
 """The Windows game program under Wine with a title bar and frame set like those of Windows 10,
 in a Wine prefix of the test's own, on a display of its own under xfwm4.
 
-    python3 -m tests.window.wine_metrics_test MELORIN.EXE --probe WINDOW_PROBE.EXE
+    python3 -m tests.real_window.wine_metrics_test MELORIN.EXE --probe WINDOW_PROBE.EXE
         --prefix PREFIX
 
 For each row of METRICS: the metrics are written to the prefix's registry (in negative twips,
@@ -19,13 +19,13 @@ import os
 import sys
 import time
 
-from tests.window.card_pictures import write_card_set
-from tests.window.window_checks import (CAPTION, CLIENT_SIZE, OUTER_CORNER, Checks, report,
+from tests.real_window.card_pictures import write_card_set
+from tests.real_window.window_checks import (CAPTION, CLIENT_SIZE, OUTER_CORNER, Checks, report,
                                         run_scenario)
-from tests.window.wine_prefix import WinePrefix
-from tests.window.wine_windows import Wine, size
-from tests.window.x_session import XSession
-from tests.window.x_windows import Geometry, geometry, wait_for_exit
+from tests.real_window.wine_prefix import WinePrefix
+from tests.real_window.wine_windows import Wine, size
+from tests.real_window.x_session import XSession
+from tests.real_window.x_windows import Geometry, geometry, wait_for_exit
 from tests.windows_packages import game_board
 
 WINDOW_METRICS = r"HKCU\Control Panel\Desktop\WindowMetrics"

@@ -1,7 +1,7 @@
 """The window manager's frame around a client window: where it is and where its close button is."""
 
-from tests.window.screen_capture import capture
-from tests.window.x_windows import Geometry, cardinals, geometry, top_level_frame
+from tests.real_window.screen_capture import capture
+from tests.real_window.x_windows import Geometry, cardinals, geometry, top_level_frame
 
 _INK = 150  # a pixel this far (sum over r, g, b) from the title bar's colour is a button's ink
 

@@ -1,7 +1,7 @@
 """Windows programs on a session's display, run in the test run's Wine session, and what
 Windows itself says of their windows (window_probe.exe).
 
-The prefix, the server and the bus are the test run's (tests/wine/wine_session.sh starts
+The prefix, the server and the bus are the test run's (tests/wine_session/wine_session.sh starts
 them, wine_run.sh runs a program in them); only the display is the session's own, the one with
 a window manager. A program whose first window starts Wine's desktop process starts it on this
 display and in the session's process group, so it ends with the session at the latest.
@@ -10,7 +10,7 @@ display and in the session's process group, so it ends with the session at the l
 import json
 import os
 
-from tests.window.window_checks import Program
+from tests.real_window.window_checks import Program
 
 WS_MAXIMIZEBOX = 0x00010000
 WS_MINIMIZEBOX = 0x00020000

@@ -9,9 +9,9 @@ the 36 cells on the screen shows exactly what that model expects.
 import itertools
 import time
 
-from tests.window.screen_capture import capture
-from tests.window.x_session import SessionError, wait_until
-from tests.window.x_windows import Geometry, click, geometry
+from tests.real_window.screen_capture import capture
+from tests.real_window.x_session import SessionError, wait_until
+from tests.real_window.x_windows import Geometry, click, geometry
 
 SIDE = 6
 CARD = 50

@@ -9,12 +9,12 @@ import sys
 import time
 import traceback
 
-from tests.window.board_player import BoardView, Player
-from tests.window.card_pictures import read_card_set
-from tests.window.screen_capture import capture, write_png
-from tests.window.window_frame import close_button, outer_geometry
-from tests.window.x_session import SCREEN_SIZE, SessionError, wait_until
-from tests.window.x_windows import (activate, active_window, atoms, click, drag, find_windows,
+from tests.real_window.board_player import BoardView, Player
+from tests.real_window.card_pictures import read_card_set
+from tests.real_window.screen_capture import capture, write_png
+from tests.real_window.window_frame import close_button, outer_geometry
+from tests.real_window.x_session import SCREEN_SIZE, SessionError, wait_until
+from tests.real_window.x_windows import (activate, active_window, atoms, click, drag, find_windows,
                                     geometry, key, size_hints, top_level_frame, wait_for_exit,
                                     window_name)
 

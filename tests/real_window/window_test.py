@@ -1,6 +1,6 @@
 """The real game program on a real X display (Xvfb) under a real window manager (xfwm4).
 
-    python3 -m tests.window.window_test MELORIN [--artwork RAVU_DIR] [--screenshot OUT.png]
+    python3 -m tests.real_window.window_test MELORIN [--artwork RAVU_DIR] [--screenshot OUT.png]
 
 Runs the program three times, each in a temporary working folder:
   1. with card pictures of known colours: the caption, the window's place and size, that it
@@ -19,16 +19,16 @@ import argparse
 import os
 import sys
 
-from tests.window.card_pictures import write_card_set
-from tests.window.window_checks import (CAPTION, OUTER_CORNER, Checks, Program,
+from tests.real_window.card_pictures import write_card_set
+from tests.real_window.window_checks import (CAPTION, OUTER_CORNER, Checks, Program,
                                         check_close_button_inert, check_error_box,
                                         check_fixed_size, check_plain_window, check_win_box,
                                         close_box, close_window, face_finder, named_window,
                                         new_game, play_with_every_press, report, run_scenario,
                                         show_artwork)
-from tests.window.window_frame import outer_geometry
-from tests.window.x_session import SessionError, XSession, wait_until
-from tests.window.x_windows import window_name
+from tests.real_window.window_frame import outer_geometry
+from tests.real_window.x_session import SessionError, XSession, wait_until
+from tests.real_window.x_windows import window_name
 
 
 def check_outer_corner(x, checks, client):

@@ -11,7 +11,7 @@ import os
 import re
 import subprocess
 
-from tests.window.x_session import wait_until
+from tests.real_window.x_session import wait_until
 
 # The build finds them (cmake/windows.cmake) and hands them to the tests.
 _WINE = os.environ["MELORIN_WINE"]

@@ -2,8 +2,8 @@
 """The installed game, started as a desktop menu starts it, on a virtual display (Xvfb) under a
 real window manager (xfwm4): the autopkgtest of the Debian package, and a test of the build.
 
-    python3 -m tests.window.installed_game_test ENTRY
-    python3 -m tests.window.installed_game_test --build-dir BUILD
+    python3 -m tests.real_window.installed_game_test ENTRY
+    python3 -m tests.real_window.installed_game_test --build-dir BUILD
 
 ENTRY is the installed desktop entry (/usr/share/applications/net.melorin.Melorin.desktop for
 the package); with --build-dir, BUILD is installed into a temporary prefix first. The entry's
@@ -19,12 +19,12 @@ import contextlib
 import os
 import sys
 
-from tests.window.card_pictures import read_card_set
-from tests.window.desktop_entry import DesktopEntry, installed
-from tests.window.window_checks import (CAPTION, Checks, Program, check_win_box, close_box,
+from tests.real_window.card_pictures import read_card_set
+from tests.real_window.desktop_entry import DesktopEntry, installed
+from tests.real_window.window_checks import (CAPTION, Checks, Program, check_win_box, close_box,
                                         close_window, face_finder, named_window, new_game,
                                         play_with_every_press, report, run_scenario)
-from tests.window.x_session import XSession
+from tests.real_window.x_session import XSession
 
 
 def play_from_entry(x, checks, entry):

@@ -3,7 +3,7 @@
 import re
 import time
 
-from tests.window.x_session import wait_until
+from tests.real_window.x_session import wait_until
 
 _MWM_HINTS_FUNCTIONS = 1
 MWM_FUNC_MOVE = 0x04

@@ -18,8 +18,8 @@ import glob
 import os
 import re
 
-from tests.window.screen_capture import capture
-from tests.window.x_session import SCREEN_SIZE, XSession, wait_until
+from tests.real_window.screen_capture import capture
+from tests.real_window.x_session import SCREEN_SIZE, XSession, wait_until
 
 SOCKET = "wayland-melorin"
 

@@ -6,7 +6,7 @@ The screen behind the window must be plain: of one colour, or darker where the c
 draws the window's shadow.
 """
 
-from tests.window.x_windows import Geometry
+from tests.real_window.x_windows import Geometry
 
 _INK = 90  # a pixel this far (sum over r, g, b) from the title bar's colour is ink
 _BUTTON_GAP = 8  # ink further apart than this belongs to different things on the bar

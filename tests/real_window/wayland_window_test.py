@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real game program on Wayland desktops: weston 10 and GNOME's mutter 43.
 
-    python3 -m tests.window.wayland_window_test MELORIN --build-dir BUILD [--screenshot OUT.png]
+    python3 -m tests.real_window.wayland_window_test MELORIN --build-dir BUILD [--screenshot OUT.png]
 
 Installs BUILD into a temporary prefix first: the installed desktop entry is what a dock ties
 the game's windows to. Then, under weston nested on Xvfb, in a session that offers both its
@@ -29,18 +29,18 @@ import os
 import sys
 import time
 
-from tests.window.board_player import CARD, CELLS, PAIRS, BoardView, Player
-from tests.window.card_pictures import read_card_set, write_card_set
-from tests.window.desktop_entry import installed
-from tests.window.screen_capture import capture, write_png
-from tests.window.screen_frame import (buttons_beside_caption, find_board, outer_frame,
+from tests.real_window.board_player import CARD, CELLS, PAIRS, BoardView, Player
+from tests.real_window.card_pictures import read_card_set, write_card_set
+from tests.real_window.desktop_entry import installed
+from tests.real_window.screen_capture import capture, write_png
+from tests.real_window.screen_frame import (buttons_beside_caption, find_board, outer_frame,
                                        rightmost_button)
-from tests.window.wayland_session import BACKGROUND, MutterSession, WestonSession
-from tests.window.window_checks import (CAPTION, CLIENT_SIZE, ERROR_CAPTION, OUTER_CORNER,
+from tests.real_window.wayland_session import BACKGROUND, MutterSession, WestonSession
+from tests.real_window.window_checks import (CAPTION, CLIENT_SIZE, ERROR_CAPTION, OUTER_CORNER,
                                         WIN_CAPTION, Checks, Program, dump_logs, face_finder,
                                         named_window, report, run_scenario)
-from tests.window.x_session import SessionError, wait_until
-from tests.window.x_windows import (Geometry, atoms, cardinals, find_windows, geometry,
+from tests.real_window.x_session import SessionError, wait_until
+from tests.real_window.x_windows import (Geometry, atoms, cardinals, find_windows, geometry,
                                     wait_for_exit)
 
 FRAMED_SIZE = (306, 325)  # the outer size the game's frame of its own gives a 300 x 300 client

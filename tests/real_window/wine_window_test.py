@@ -1,7 +1,7 @@
 """The Windows game program under Wine, on a real X display (Xvfb) under a real window
 manager (xfwm4).
 
-    python3 -m tests.window.wine_window_test MELORIN.EXE --probe WINDOW_PROBE.EXE
+    python3 -m tests.real_window.wine_window_test MELORIN.EXE --probe WINDOW_PROBE.EXE
         --wine-run WINE_RUN.SH --wine-state STATE [--artwork RAVU_DIR] [--screenshot OUT.png]
 
 Runs in the test run's Wine session (STATE, started by CTest's "wine" fixture) on a display
@@ -27,19 +27,19 @@ import shutil
 import sys
 import time
 
-from tests.window.board_player import CELLS, BoardView
-from tests.window.card_pictures import write_card_set
-from tests.window.window_checks import (CAPTION, ERROR_CAPTION, OUTER_CORNER, WIN_CAPTION,
+from tests.real_window.board_player import CELLS, BoardView
+from tests.real_window.card_pictures import write_card_set
+from tests.real_window.window_checks import (CAPTION, ERROR_CAPTION, OUTER_CORNER, WIN_CAPTION,
                                         Checks, check_error_box, check_fixed_size,
                                         check_plain_window, check_win_box, close_box,
                                         close_window, face_finder, named_window, new_game,
                                         play_with_every_press, report, run_scenario,
                                         show_artwork, win_box_obstructions)
-from tests.window.window_frame import outer_geometry
-from tests.window.wine_windows import (WS_CAPTION, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU,
+from tests.real_window.window_frame import outer_geometry
+from tests.real_window.wine_windows import (WS_CAPTION, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU,
                                        WS_THICKFRAME, Wine, size, visible_children)
-from tests.window.x_session import XSession, wait_until
-from tests.window.x_windows import (MWM_FUNC_CLOSE, Geometry, click, find_windows, geometry,
+from tests.real_window.x_session import XSession, wait_until
+from tests.real_window.x_windows import (MWM_FUNC_CLOSE, Geometry, click, find_windows, geometry,
                                     motif_functions, window_name)
 
 OUTER_SIZE = (306, 325)

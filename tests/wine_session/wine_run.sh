@@ -4,11 +4,11 @@
 set -uo pipefail
 state=$1
 shift
-# shellcheck source=tests/wine/wine_env.sh
+# shellcheck source=tests/wine_session/wine_env.sh
 source "$(dirname "$0")/wine_env.sh"
 if [ ! -S "$state/bus" ]; then
   echo "wine_run: no Wine session in $state; run the tests through ctest, whose \"wine\"" \
-    "fixture starts it, or: bash tests/wine/wine_session.sh start $state" >&2
+    "fixture starts it, or: bash tests/wine_session/wine_session.sh start $state" >&2
   exit 1
 fi
 exec "$WINE" "$@"

@@ -7,7 +7,7 @@
 set -euo pipefail
 action=$1
 state=$2
-# shellcheck source=tests/wine/wine_env.sh
+# shellcheck source=tests/wine_session/wine_env.sh
 source "$(dirname "$0")/wine_env.sh"
 
 stop() {
