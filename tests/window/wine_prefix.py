@@ -36,7 +36,7 @@ class WinePrefix:
         os.makedirs(self.path, exist_ok=True)
         try:
             self._server = self.session.start(
-                [WINESERVER, "-f", "-p"], env=self.env(),
+                [_WINESERVER, "-f", "-p"], env=self.env(),
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             # Makes the prefix on its first use and starts the services every program needs.
             # The services keep the descriptors they inherit, so the output goes to a file.
@@ -115,7 +115,7 @@ class WinePrefix:
 
     def close(self):
         if self._server is not None:
-            subprocess.run([WINESERVER, "-k"], env=self.env(), stdin=subprocess.DEVNULL,
+            subprocess.run([_WINESERVER, "-k"], env=self.env(), stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
             try:
                 self._server.wait(timeout=10)
