@@ -1,5 +1,5 @@
 """What the X benchmarks' drivers share: their runs, the program measured and its yardstick
-taking turns, and the tables they print.
+taking turns, and the figures of those runs.
 
 The runs take place in the window tests' XSession (a private Xvfb display picked with
 -displayfd, xfwm4 managing it, a session bus of the harness's own, everything in one process
@@ -8,10 +8,10 @@ share a desktop's.
 """
 
 import argparse
-import math
 import os
-import statistics
 import subprocess
+
+from bench.figures import print_spread
 
 
 def startup_arguments(doc, runs):
@@ -87,29 +87,11 @@ def print_idle_cpu(args, programs, names, figures):
             "%d" % v for v in figure_values(figures, program, "idle_ticks"))))
 
 
-def percentile(values, fraction):
-    """The nearest-rank percentile: the smallest value with at least fraction of all at or
-    below it."""
-    ordered = sorted(values)
-    return ordered[max(0, math.ceil(fraction * len(ordered)) - 1)]
-
-
-def print_table(title, names, rows):
-    """rows: (label, values of names[0], values of names[1], decimals). Prints the median,
-    the 90th percentile and the range of each, and the ratios of the first program's to the
-    second's."""
-    print("\n" + title)
-    print("  %-18s%-46s%-46s%-14s%s" % ("", names[0], names[1], "ratio median", "ratio p90"))
-    for label, first, second, decimals in rows:
-        cells, medians, p90s = [], [], []
-        for values in (first, second):
-            medians.append(statistics.median(values))
-            p90s.append(percentile(values, 0.9))
-            cells.append("{0:.{4}f} p90 {1:.{4}f} ({2:.{4}f}..{3:.{4}f}) n={5}".format(
-                medians[-1], p90s[-1], min(values), max(values), decimals, len(values)))
-        print("  %-18s%-46s%-46s%-14s%s" % (label, cells[0], cells[1], _ratio(*medians),
-                                            _ratio(*p90s)))
-
-
-def _ratio(first, second):
-    return "%.3f" % (first / second) if second else "-"
+def print_figures(title, names, figures, rows):
+    """One table of bench.figures for each row, (label, figure name, decimals): the figure's
+    values in the runs of each program, and the first program's against every other's."""
+    for label, name, decimals in rows:
+        print_spread("%s: %s" % (title, label),
+                     [(names[i], figure_values(figures, program, name))
+                      for i, program in enumerate(figures)],
+                     [(names[0], other, None) for other in names[1:]], decimals)

@@ -6,8 +6,9 @@
 #   decode   BMP decoding: five 4096 x 4096 pictures, our reader against Qt's, stb_image and
 #            the memcpy bound, each under 4 KiB pages and under huge pages (the same for all),
 #            five repetitions interleaved at random so that a noisy spell of the machine
-#            spreads over all of them, then the table of medians and ratios. Options go to the
-#            benchmark, e.g. --benchmark_filter=rgb24 or --size=1024.
+#            spreads over all of them, then the tables of medians and ratios, made of the JSON
+#            output it keeps in DIR/bench/decode.json. Options go to the benchmark, e.g.
+#            --benchmark_filter=rgb24 or --size=1024.
 #   startup  Start-up until the window maps, peak memory and idle CPU of the game against an
 #            empty Qt window built the same way. Options: python3 -m bench.startup.bench_startup
 #            --help, e.g. --runs 31.
@@ -73,12 +74,22 @@ case $kind in
   decode)
     build=${build:-build/default}
     built default "$build" bmp_decode_bench
-    exec "$build/bmp_decode_bench" \
+    results=$build/bench/decode.json
+    mkdir -p "$build/bench"
+    rm -f "$results"
+    status=0
+    # malloc's side of the huge-page policy, and a fixed mmap threshold that makes every
+    # decoded picture fresh memory; glibc reads both only as a program starts.
+    GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=131072 \
+      "$build/bmp_decode_bench" \
       --benchmark_repetitions=5 \
       --benchmark_enable_random_interleaving=true \
-      --benchmark_report_aggregates_only=true \
+      --benchmark_display_aggregates_only=true \
       --benchmark_min_time=0.5 \
-      "$@"
+      --benchmark_out_format=json --benchmark_out="$results" \
+      "$@" || status=$?
+    [ ! -s "$results" ] || python3 -m bench.decode.decode_table "$results"
+    exit "$status"
     ;;
   startup)
     build=${build:-build/default}
@@ -102,7 +113,10 @@ case $kind in
     fi
     built windows "$build" melorin empty_window
     built default "$probe_build" startup_probe
-    exec python3 -m bench.win32.bench_wine "$probe_build/startup_probe" "$build/melorin.exe" \
+    # The Wine that the build found, as its window tests are handed it.
+    MELORIN_WINE=$(source "$build/wine/config.sh" && echo "$WINE") \
+    MELORIN_WINESERVER=$(source "$build/wine/config.sh" && echo "$WINESERVER") \
+      exec python3 -m bench.win32.bench_wine "$probe_build/startup_probe" "$build/melorin.exe" \
       "$build/empty_window.exe" ravu "$build/bench/wineprefix" "$@"
     ;;
   web)

@@ -12,14 +12,16 @@ each in reading order, so that on a fresh board every press opens a face-down ca
 every first press of a turn after the first also turns the last unmatched pair face down.
 Each latency runs from the moment the server has taken the XTest press to the first capture
 of the cell that differs. Medians, 90th percentiles and the ratios of the game's to each
-yardstick's are printed, for every press and for the first and second presses of a turn.
+yardstick's are printed by bench.figures, for every press and for the first and second presses
+of a turn.
 """
 
 import argparse
 import os
 import shutil
 
-from bench.bench_session import alternating_runs, print_table, run_probe
+from bench.bench_session import alternating_runs, run_probe
+from bench.figures import print_spread
 from tests.real_window.x_session import XSession
 
 
@@ -62,11 +64,10 @@ def main():
     def ms(name, parity=None):
         return [t for cell, t in presses[name] if parity is None or cell % 2 == parity]
 
-    for yardstick in names[1:]:
-        print_table("press-to-pixel latency, ms", [names[0], yardstick], [
-            ("every press", ms(names[0]), ms(yardstick), 3),
-            ("1st of a turn", ms(names[0], 1), ms(yardstick, 1), 3),
-            ("2nd of a turn", ms(names[0], 0), ms(yardstick, 0), 3)])
+    for label, parity in (("every press", None), ("1st of a turn", 1), ("2nd of a turn", 0)):
+        print_spread("press-to-pixel latency, ms: " + label,
+                     [(name, ms(name, parity)) for name in names],
+                     [(names[0], yardstick, None) for yardstick in names[1:]], 3)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The yardstick for the game's press-to-pixel latency: one Qt widget, built with the game's
-// flags and frame hints, that paints a 300 x 300 board of 6 x 6 cells of 50 x 50 pixels and
-// turns the pressed cell to the other of two colours, repainting that cell alone.
+// flags and frame hints, in the game window's place, that paints a board of the game's size in
+// cells of a card's size and turns the pressed cell to the other of two colours, repainting
+// that cell alone.
 //
 // With the argument "pairs" it repaints what the game repaints instead: every second press
 // also turns back the two cells pressed before it, as a press turns an unmatched pair face
@@ -14,10 +15,15 @@
 #include <cstring>
 #include <vector>
 
+#include "window_settings.h"
+
 namespace {
 
-constexpr int kCell = 50;
-constexpr int kColumns = 6;
+namespace settings = melorin::window;
+
+constexpr int kCell = melorin::TForm1::kCardSize;
+constexpr int kColumns = settings::kClientWidth / kCell;
+constexpr int kRows = settings::kClientHeight / kCell;
 
 class OneCellWindow final : public QWidget {
  public:
@@ -26,14 +32,14 @@ class OneCellWindow final : public QWidget {
                              Qt::WindowCloseButtonHint),
         pairs_(pairs) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(kColumns * kCell, kColumns * kCell);
-    move(192, 107);
+    setFixedSize(settings::kClientWidth, settings::kClientHeight);
+    move(settings::kLeft, settings::kTop);
   }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    for (int cell = 0; cell < kColumns * kColumns; ++cell) {
+    for (int cell = 0; cell < kColumns * kRows; ++cell) {
       const QRect rect = CellRect(cell);
       if (event->region().intersects(rect)) {
         painter.fillRect(rect, turned_[cell] ? QColor(200, 60, 40) : QColor(40, 90, 160));
@@ -64,7 +70,7 @@ class OneCellWindow final : public QWidget {
   }
 
   const bool pairs_;
-  std::bitset<kColumns * kColumns> turned_;
+  std::bitset<kColumns * kRows> turned_;
   std::vector<int> open_;
 };
 

@@ -10,14 +10,14 @@ is the time from just before the fork to the X event that made the program's top
 window viewable; peak memory is VmHWM just before the window is closed, T seconds after the
 map or after the idle span, and wait4's ru_maxrss after it ended. Idle CPU is utime + stime
 over S seconds, counted from a second after the map, in the first K rounds. Medians, 90th
-percentiles and their ratios melorin / empty window are printed.
+percentiles and their ratios melorin / empty window are printed by bench.figures.
 """
 
 import os
 import shutil
 
-from bench.bench_session import (figure_values, print_idle_cpu, print_table, probe_figures,
-                                 startup_arguments, startup_runs)
+from bench.bench_session import (print_figures, print_idle_cpu, probe_figures, startup_arguments,
+                                 startup_runs)
 from tests.real_window.x_session import XSession
 
 
@@ -36,14 +36,10 @@ def main():
         figures = startup_runs(args, programs, lambda options, program: probe_figures(
             [os.path.abspath(args.probe)] + options + [program], folder, env, 120))
 
-    def values(program, name):
-        return figure_values(figures, program, name)
-
-    print_table("start-up and peak memory, %d runs each" % args.runs, names, [
-        (label, values(programs[0], name), values(programs[1], name), decimals)
-        for label, name, decimals in (("window mapped ms", "mapped_ms", 2),
-                                      ("VmHWM KiB", "vm_hwm_kib", 0),
-                                      ("ru_maxrss KiB", "max_rss_kib", 0))])
+    print_figures("%d runs each" % args.runs, names, figures, [
+        ("start-up, window mapped ms", "mapped_ms", 2),
+        ("peak memory, VmHWM KiB", "vm_hwm_kib", 0),
+        ("peak memory, ru_maxrss KiB", "max_rss_kib", 0)])
     print_idle_cpu(args, programs, names, figures)
 
 

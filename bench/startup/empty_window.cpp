@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "window_settings.h"
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint);
-  window.setFixedSize(300, 300);
-  window.move(192, 107);
+  window.setFixedSize(melorin::window::kClientWidth, melorin::window::kClientHeight);
+  window.move(melorin::window::kLeft, melorin::window::kTop);
   window.show();
   return application.exec();
 }

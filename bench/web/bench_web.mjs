@@ -14,10 +14,11 @@
 //           beforehand;
 //   weight  the bytes of a first visit as a gzip-ing server sends them, by kind, and the memory
 //           of the page beside the start reference's.
-// The pages alternate within one run, in alternating order; the figures are medians printed side
-// by side with their ratios. Nothing here passes or fails.
+// The pages alternate within one run, in alternating order; bench/figures.py prints the figures,
+// medians and percentiles side by side with their ratios. Nothing here passes or fails.
 //
 // node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,warm,press,weight]
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -50,27 +51,16 @@ const pressCount = Math.min(36, Number(options.presses));
 const kinds = options.only.split(',');
 const PROBE = fs.readFileSync(path.join(HERE, 'frame_probe.js'), 'utf8');
 
-const median = (xs) => quantile(xs, 0.5);
-function quantile(xs, q) {
-  const s = [...xs].sort((a, b) => a - b);
-  const at = (s.length - 1) * q;
-  return s[Math.floor(at)] + (s[Math.ceil(at)] - s[Math.floor(at)]) * (at - Math.floor(at));
-}
-
-// rows: { name: times }; ratios: [row, against, goal (or null)], each printed as the ratio of
-// the two rows' medians.
-function printTimes(title, rows, ratios) {
-  const row = (name, xs) =>
-    `  ${name.padEnd(12)} ${median(xs).toFixed(1).padStart(8)} ${quantile(xs, 0.1).toFixed(1).padStart(8)}` +
-    ` ${quantile(xs, 0.9).toFixed(1).padStart(8)} ${String(xs.length).padStart(8)}`;
-  console.log(`\n${title}`);
-  console.log(`  ${''.padEnd(12)} ${'median'.padStart(8)} ${'p10'.padStart(8)} ${'p90'.padStart(8)} ${'samples'.padStart(8)}   (ms)`);
-  for (const [name, xs] of Object.entries(rows)) console.log(row(name, xs));
-  for (const [name, against, goal] of ratios)
-    console.log(
-      `  ${name} / ${against}: ${(median(rows[name]) / median(rows[against])).toFixed(3)}x` +
-        (goal ? ` (goal: at most ${goal}x)` : ''),
-    );
+// Every benchmark's figures come from one printer, bench/figures.py, handed the raw samples:
+// tables of rows of samples with ratios of their medians ([row, against, goal or null]), and
+// grids of medians.
+function printTables(tables) {
+  const printed = spawnSync('python3', ['-m', 'bench.figures'], {
+    cwd: path.resolve(HERE, '..', '..'),
+    input: JSON.stringify(tables),
+    stdio: ['pipe', 'inherit', 'inherit'],
+  });
+  if (printed.status !== 0) throw new Error(`bench/figures.py ended with status ${printed.status}`);
 }
 
 async function probedPage(browser, server, pagePath) {
@@ -82,16 +72,17 @@ async function probedPage(browser, server, pagePath) {
 }
 
 // Where the time of a start goes: when the last file of each kind had arrived, when the page's
-// scripts had run (DOMContentLoaded) and when the board showed whole.
+// scripts had run (DOMContentLoaded) and when the board showed whole; a page that fetches no
+// file of a kind has no figure for it.
 const MILESTONES = ['script', 'wasm', 'pictures', 'scripts run', 'board'];
 
-function printMilestones(times) {
-  const cell = (xs) => (xs.length ? median(xs).toFixed(1) : '-').padStart(10);
-  console.log(`  medians (ms) ${''.padEnd(4)}${MILESTONES.map((m) => m.padStart(12)).join('')}`);
-  for (const [name, runs] of Object.entries(times))
-    console.log(
-      `  ${name.padEnd(16)}${MILESTONES.map((m) => '  ' + cell(runs.flatMap((r) => r[m] ?? []))).join('')}`,
-    );
+function milestones(times) {
+  return {
+    title: 'Where the time went: when the last file of each kind arrived, the scripts ran, the board showed (ms)',
+    columns: MILESTONES,
+    grid: Object.entries(times).map(([name, runs]) => [name, MILESTONES.map((m) => runs.flatMap((r) => r[m] ?? []))]),
+    decimals: 1,
+  };
 }
 
 // The last frame that changed the board once the page has settled (with nothing painted after
@@ -167,20 +158,22 @@ async function benchStart(browser, server, warm) {
     const order = run % 2 ? [...names].reverse() : names;
     for (const name of order) times[name].push(await startTime(browser, server, START_PAGES[name], warm));
   }
-  const boards = Object.fromEntries(names.map((name) => [name, times[name].map((t) => t.board)]));
-  printTimes(
-    warm
-      ? `Warm start: a second visit, navigation start until the first frame showing the 36 backs (${runs} runs each)`
-      : `Cold start: navigation start until the first frame showing the 36 backs, a fresh context each (${runs} runs each)`,
-    boards,
-    [
-      ['game', 'plain', warm ? '1.05' : '1.00'],
-      ['plain again', 'plain', null],
-      ['game', 'files', null],
-      ['files', 'reference', null],
-    ],
-  );
-  printMilestones(times);
+  printTables([
+    {
+      title: warm
+        ? `Warm start: a second visit, navigation start until the first frame showing the 36 backs (${runs} runs each, ms)`
+        : `Cold start: navigation start until the first frame showing the 36 backs, a fresh context each (${runs} runs each, ms)`,
+      rows: names.map((name) => [name, times[name].map((t) => t.board)]),
+      ratios: [
+        ['game', 'plain', warm ? '1.05' : '1.00'],
+        ['plain again', 'plain', null],
+        ['game', 'files', null],
+        ['files', 'reference', null],
+      ],
+      decimals: 1,
+    },
+    milestones(times),
+  ]);
 }
 
 // A press at a moment that bears no relation to the page's frames, as a player's does: the
@@ -230,13 +223,14 @@ async function referencePresses(browser, server, pagePath, repaints) {
 
 // Where the time of a press goes: until the page was handed the event, until its paint, until
 // the frame.
-function printPressSteps(runs) {
+function pressSteps(runs) {
   const steps = ['delivered', 'handled', 'shown'];
-  console.log(`  medians (ms) ${''.padEnd(4)}${steps.map((s) => s.padStart(12)).join('')}`);
-  for (const [name, { steps: list }] of Object.entries(runs))
-    console.log(
-      `  ${name.padEnd(16)}${steps.map((s) => median(list.map((x) => x[s])).toFixed(2).padStart(12)).join('')}`,
-    );
+  return {
+    title: 'Where the time of a press went (ms)',
+    columns: steps,
+    grid: Object.entries(runs).map(([name, { steps: list }]) => [name, steps.map((s) => list.map((x) => x[s]))]),
+    decimals: 2,
+  };
 }
 
 // The game, the plain page and the reference alternate, in alternating order.
@@ -262,15 +256,18 @@ async function benchPress(browser, server) {
     repaints = played.repaints;
     if (!(run % 2)) await references(repaints);
   }
-  printTimes(
-    `Press-to-pixel: pointer event until the frame showing its paint (${runs} runs of ${pressCount} presses)`,
-    Object.fromEntries(Object.entries(runsOf).map(([name, r]) => [name, r.times])),
-    [
-      ['game', 'plain', '1.00'],
-      ['game', 'reference', null],
-    ],
-  );
-  printPressSteps(runsOf);
+  printTables([
+    {
+      title: `Press-to-pixel: pointer event until the frame showing its paint (${runs} runs of ${pressCount} presses, ms)`,
+      rows: Object.entries(runsOf).map(([name, r]) => [name, r.times]),
+      ratios: [
+        ['game', 'plain', '1.00'],
+        ['game', 'reference', null],
+      ],
+      decimals: 1,
+    },
+    pressSteps(runsOf),
+  ]);
 }
 
 const browser = await launch('chromium');

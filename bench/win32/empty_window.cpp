@@ -1,8 +1,11 @@
 // The yardstick for the Windows program's start-up, memory and idle figures under Wine: built
 // with the program's flags, it registers a window class as the program's is registered (no
-// icon, for it carries no resources), makes one window of the program's styles, size and
-// place, shows it and runs the message loop until it is closed.
+// icon, for it carries no resources), makes one window of the program's styles, place and
+// client size (its outer size as the system's frame makes it), shows it and runs the message
+// loop until it is closed.
 #include <windows.h>
+
+#include "window_settings.h"
 
 namespace {
 
@@ -26,9 +29,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = L"EmptyWindow";
   if (RegisterClassExW(&windowClass) == 0) return 0;
-  const HWND window = CreateWindowExW(
-      WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW, windowClass.lpszClassName, L"empty_window",
-      WS_POPUP | WS_CAPTION | WS_SYSMENU, 192, 107, 306, 325, nullptr, nullptr, instance, nullptr);
+  constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW;
+  RECT outer{0, 0, melorin::window::kClientWidth, melorin::window::kClientHeight};
+  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  const HWND window =
+      CreateWindowExW(kExStyle, windowClass.lpszClassName, L"empty_window", kStyle,
+                      melorin::window::kLeft, melorin::window::kTop, outer.right - outer.left,
+                      outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 0;
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);

@@ -9,13 +9,18 @@ that wineboot starts. close() ends the server and every program of the prefix (w
 
 import os
 import re
+import shlex
 import subprocess
 
 from tests.real_window.x_session import wait_until
 
-# The build finds them (cmake/windows.cmake) and hands them to the tests.
-_WINE = os.environ["MELORIN_WINE"]
+# The build finds them (cmake/win32.cmake) and hands them to the tests and the benchmark.
+WINE = os.environ["MELORIN_WINE"]
 _WINESERVER = os.environ["MELORIN_WINESERVER"]
+# The variables of tests/wine_session/wine.env, which the shell side sources.
+with open(os.path.join(os.path.dirname(__file__), "..", "wine_session", "wine.env")) as _env:
+    _WINE_VARIABLES = dict(
+        assignment.split("=", 1) for assignment in shlex.split(_env.read(), comments=True))
 _SYSTEM_FOLDER = re.compile(r"^[a-z]:\\windows\\", re.IGNORECASE)
 _DRIVE_PATH = re.compile(r"^[a-z]:\\", re.IGNORECASE)
 
@@ -36,7 +41,7 @@ class WinePrefix:
             # Makes the prefix on its first use and starts the services every program needs.
             # The services keep the descriptors they inherit, so the output goes to a file.
             with open(os.path.join(self.session.folder, "wineboot.log"), "wb") as log:
-                subprocess.run([_WINE, "wineboot"], env=self.env(), stdin=subprocess.DEVNULL,
+                subprocess.run([WINE, "wineboot"], env=self.env(), stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT, timeout=300, check=True)
         except BaseException:
             self.close()
@@ -47,14 +52,11 @@ class WinePrefix:
         self.close()
 
     def env(self, **extra):
-        return self.session.env(
-            WINEPREFIX=self.path, WINEARCH="win64", WINEDEBUG="-all", LC_ALL="C.UTF-8",
-            # No Mono or Gecko to install, and no menu entries mirrored to the desktop.
-            WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", **extra)
+        return self.session.env(WINEPREFIX=self.path, **_WINE_VARIABLES, **extra)
 
     def run(self, argv, cwd=None, timeout=60, check=True):
         """Runs a Wine program to its end; returns (status, output as text)."""
-        result = subprocess.run([_WINE] + argv, cwd=cwd, env=self.env(), stdin=subprocess.DEVNULL,
+        result = subprocess.run([WINE] + argv, cwd=cwd, env=self.env(), stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=timeout, check=False)
         output = (result.stdout + result.stderr).decode("utf-8", errors="replace")
         if check and result.returncode != 0:
@@ -64,7 +66,7 @@ class WinePrefix:
 
     def start(self, argv, cwd=None, log_name=None):
         """Starts a Wine program in the session and returns its Popen."""
-        return self.session.start([_WINE] + argv, cwd=cwd, env=self.env(), log_name=log_name,
+        return self.session.start([WINE] + argv, cwd=cwd, env=self.env(), log_name=log_name,
                                   stdin=subprocess.DEVNULL)
 
     def programs(self):

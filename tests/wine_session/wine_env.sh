@@ -3,12 +3,10 @@
 # environment every Wine process of the test run shares.
 # shellcheck source=/dev/null
 source "${state:?}/config.sh"
-export WINEARCH=win64
-export WINEDEBUG=-all
-# English system texts whatever the machine's language.
-export LC_ALL=C.UTF-8
-# No Mono or Gecko to install, and no menu entries written into the user's desktop.
-export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+set -a
+# shellcheck source=tests/wine_session/wine.env
+source "$(dirname "${BASH_SOURCE[0]}")/wine.env"
+set +a
 # The session's own bus: without one, Wine starts a dbus-daemon that outlives the session.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$state/bus"
 # The session's virtual display, unless the caller brings its own (a test with a window manager).

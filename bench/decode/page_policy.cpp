@@ -1,11 +1,9 @@
 #include "page_policy.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -14,9 +12,6 @@
 namespace melorin::bench {
 
 namespace {
-
-constexpr const char* kTunables = "GLIBC_TUNABLES";
-constexpr const char* kHugeMalloc = "glibc.malloc.hugetlb=1";
 
 // The process's anonymous memory in huge pages, in KiB; -1 when the kernel does not say.
 long HugeKibibytes() {
@@ -32,18 +27,6 @@ long HugeKibibytes() {
 
 const char* PolicyName(PagePolicy policy) { return policy == PagePolicy::kSmall ? "4k" : "huge"; }
 
-void RestartWithHugePageMalloc(char** argv) {
-  const char* tunables = std::getenv(kTunables);
-  if (tunables != nullptr && std::strstr(tunables, kHugeMalloc) != nullptr) return;
-  const std::string value = tunables != nullptr && *tunables != '\0'
-                                ? std::string(tunables) + ":" + kHugeMalloc
-                                : std::string(kHugeMalloc);
-  setenv(kTunables, value.c_str(), 1);
-  execv("/proc/self/exe", argv);
-}
-
-void FixFreshBlocks() { mallopt(M_MMAP_THRESHOLD, kFreshBlockBytes); }
-
 void ApplyPolicy(PagePolicy policy) {
   prctl(PR_SET_THP_DISABLE, policy == PagePolicy::kSmall ? 1 : 0, 0, 0, 0);
 }
@@ -57,7 +40,6 @@ std::string ProbePolicy(PagePolicy policy, std::size_t bytes) {
   benchmark::ClobberMemory();
   const long after = HugeKibibytes();
   std::ostringstream text;
-  text << PolicyName(policy) << ": ";
   if (before < 0 || after < 0) {
     text << "unknown; the kernel gives no AnonHugePages";
   } else {
