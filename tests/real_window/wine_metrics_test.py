@@ -22,7 +22,7 @@ import time
 from tests.real_window.card_pictures import write_card_set
 from tests.real_window.window_checks import (CAPTION, CLIENT_SIZE, OUTER_CORNER, Checks, report,
                                         run_scenario)
-from tests.real_window.wine_prefix import WinePrefix
+from tests.real_window.wine_prefix import WINE, WinePrefix
 from tests.real_window.wine_windows import Wine, size
 from tests.real_window.x_session import XSession
 from tests.real_window.x_windows import Geometry, geometry, wait_for_exit
@@ -60,7 +60,7 @@ class PrefixProbe(Wine):
         self.prefix = prefix
 
     def argv(self, exe):
-        return [os.environ["MELORIN_WINE"], exe]
+        return [WINE, exe]
 
     def env(self, _x):
         return self.prefix.env()
