@@ -53,6 +53,17 @@ const pictureKept = ([rel, bytes]) =>
 
 const picture = (n) => [...fs.readFileSync(path.join(SITE, 'ravu', `${n}.bmp`))];
 
+// Chromium takes a later visit's files from the build's cache itself, by the worker's routes,
+// without starting the worker.
+async function assertRoutedFromCache(page, visit) {
+  const sources = await page.evaluate(() =>
+    performance.getEntriesByType('resource').map((e) => [new URL(e.name).pathname, e.workerFinalSourceType]),
+  );
+  const game = sources.filter(([p]) => /\.(js|wasm|css|bmp)$/.test(p));
+  assert.ok(game.length >= 22, `${visit} fetched only ${game.length} of the game's files`);
+  assert.deepEqual(game.filter(([, source]) => source !== 'cache'), [], `files of ${visit} not routed to the cache`);
+}
+
 // What a visit fetches that belongs to the build and not to the pictures.
 const BUILD_FILES = ['index.html', 'melorin.js', 'melorin.wasm', 'melorin.css'];
 
@@ -88,6 +99,7 @@ inEachBrowser('offline', (context) => {
     await waitForStart(page);
     const asked = server.served.map((r) => r.path).filter((p) => BUILD_FILES.includes(p));
     assert.deepEqual(asked, [], 'the later visit fetched files of the build from the server');
+    if (context.name === 'chromium') await assertRoutedFromCache(page, 'the later visit');
     assertCells(await readCells(page), allBacks(), 'the board of the later visit');
     assertNoProblems(page);
     await page.close();
@@ -170,9 +182,10 @@ inEachBrowser('offline', (context) => {
   });
 
   it('two copies of the game on one origin keep a cache each, and each plays offline', async () => {
-    const server = await startSiteServer({ root: SITE, copies: ['/copy/'] });
+    // The second copy's path holds characters that a route's pattern must escape.
+    const server = await startSiteServer({ root: SITE, copies: ['/copy(2)+/'] });
     const page = await context.browser.newPage(server.origin);
-    const copies = [server.page, `${server.origin}/copy/`];
+    const copies = [server.page, `${server.origin}/copy(2)+/`];
     try {
       for (const copy of copies) {
         await page.goto(copy);
@@ -188,6 +201,7 @@ inEachBrowser('offline', (context) => {
         await page.goto(copy);
         await waitForStart(page);
         assertCells(await readCells(page), allBacks(), `the board at ${copy}, offline`);
+        if (context.name === 'chromium') await assertRoutedFromCache(page, `the offline visit of ${copy}`);
       }
       assertNoProblems(page);
       await page.close();
