@@ -8,7 +8,7 @@ void page_set_board_size(std::int32_t width, std::int32_t height);
 void page_show_board();
 // Puts the rectangle (x, y, w, h) of width x height RGBA pixels onto the board's canvas.
 void page_put_board(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
-                       std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+                    std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
 // Asks for melorin_paint once the present event has been handled.
 void page_request_paint();
 // Shows the modal box ("information" or "error") and returns once it has closed.

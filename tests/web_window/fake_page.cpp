@@ -28,7 +28,7 @@ void page_set_board_size(std::int32_t width, std::int32_t height) {
 void page_show_board() { Page().boardShown = true; }
 
 void page_put_board(const std::uint8_t* pixels, std::int32_t width, std::int32_t, std::int32_t x,
-                       std::int32_t y, std::int32_t w, std::int32_t h) {
+                    std::int32_t y, std::int32_t w, std::int32_t h) {
   melorin::testing::ClientPixels& board = Page().board;
   for (std::int32_t row = y; row < y + h; ++row) {
     for (std::int32_t column = x; column < x + w; ++column) {
