@@ -57,6 +57,9 @@ inEachBrowser('the installed app', (context) => {
     assert.deepEqual(fetched, [], 'the first visit fetched icons for installing');
     const icon = installIcons[0];
     const kept = await page.evaluate(async (src) => {
+      // The worker takes the page over once it is active.
+      if (!navigator.serviceWorker.controller)
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
       await fetch(src);
       const names = (await caches.keys()).filter((n) => n.startsWith('melorin '));
       const cache = await caches.open(names[0]);
