@@ -1,7 +1,7 @@
-// The nineteen picture files, all requested at once while the module loads: index.html links each
-// for the browser to fetch while it still reads the page, and those links are the list. The game starts once
-// every request has ended; its reader then takes each file's answer in its own order
-// (file_reading.js in system/web), so the first failure it meets is the one reported.
+// The nineteen picture files, all requested at once while the module loads: index.html links
+// each for the browser to fetch while it still reads the page, and those links are the list. The
+// game starts once every request has ended; its reader then takes each file's answer in its own
+// order (file_reading.js in system/web), so the first failure it meets is the one reported.
 Module['melorinFetched'] = (function () {
   var paths = Array.prototype.map.call(
     document.querySelectorAll('link[rel="preload"][href$=".bmp"]'),
