@@ -40,19 +40,33 @@ class Wine:
     def windows(self, x):
         """The visible top-level windows of the desktop, as window_probe.exe reports them.
 
+        Wine has once, under load, ended a probe with status 1 and nothing said; the probe only
+        reads, so a second run answers the same question. A failed run is printed with its
+        output, and a second failure fails the test."""
+        for attempt in (1, 2):
+            status, report, log = self._probe(x)
+            if status == 0:
+                return json.loads(report)
+            print("# window_probe.exe ended with status %s (run %d): %s"
+                  % (status, attempt, log.decode(errors="replace").strip() or "no output"),
+                  flush=True)
+        raise WineError("window_probe.exe failed twice")
+
+    def _probe(self, x):
+        """One run of the probe: its status, its report and what it wrote to standard error.
+
         Its output goes through a file: a pipe would stay open for as long as any Wine process
         that the probe happens to start."""
         path = os.path.join(x.folder, "probe.json")
-        with open(path, "wb") as out, open(os.path.join(x.folder, "probe.log"), "wb") as log:
+        log_path = os.path.join(x.folder, "probe.log")
+        with open(path, "wb") as out, open(log_path, "wb") as log:
             probe = x.start(self.argv(self.probe), env=self.env(x), stdout=out, stderr=log)
             try:
                 status = probe.wait(timeout=30)
             finally:
                 x.stop(probe)
-        if status != 0:
-            raise WineError("window_probe.exe ended with status %s" % status)
-        with open(path, encoding="utf-8") as report:
-            return json.load(report)
+        with open(path, "rb") as report, open(log_path, "rb") as log:
+            return status, report.read(), log.read()
 
     def window(self, x, title):
         """The one visible top-level window titled title."""
