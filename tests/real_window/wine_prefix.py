@@ -38,15 +38,32 @@ class WinePrefix:
             self._server = self.session.start(
                 [_WINESERVER, "-f", "-p"], env=self.env(),
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            # Makes the prefix on its first use and starts the services every program needs.
-            # The services keep the descriptors they inherit, so the output goes to a file.
-            with open(os.path.join(self.session.folder, "wineboot.log"), "wb") as log:
-                subprocess.run([WINE, "wineboot"], env=self.env(), stdin=subprocess.DEVNULL,
-                               stdout=log, stderr=subprocess.STDOUT, timeout=300, check=True)
+            self._boot()
         except BaseException:
             self.close()
             raise
         return self
+
+    def _boot(self):
+        """Makes the prefix on its first use and starts the services every program needs.
+
+        The services keep the descriptors they inherit, so the output goes to a file. The first
+        wineboot in a brand-new prefix has once failed on a loaded machine and succeeded when run
+        again, which only finishes the same prefix: so a failure is printed and tried once more.
+        """
+        path = os.path.join(self.session.folder, "wineboot.log")
+        for attempt in (1, 2):
+            with open(path, "wb") as log:
+                status = subprocess.run([WINE, "wineboot"], env=self.env(),
+                                        stdin=subprocess.DEVNULL, stdout=log,
+                                        stderr=subprocess.STDOUT, timeout=300).returncode
+            if status == 0:
+                return
+            with open(path, encoding="utf-8", errors="replace") as log:
+                print("# wineboot in %s ended with status %d (run %d): %s"
+                      % (self.path, status, attempt, log.read().strip()[-2000:] or "no output"),
+                      flush=True)
+        raise AssertionError("wineboot failed twice in %s" % self.path)
 
     def __exit__(self, *_exc):
         self.close()
