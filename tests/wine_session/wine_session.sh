@@ -58,8 +58,14 @@ start() {
   # inherits that program's output and keeps the reader of that output waiting until it exits.
   "$WINESERVER" -p </dev/null >/dev/null 2>&1
   # Makes the prefix on the first run, brings it up to date after a Wine upgrade, and starts
-  # the services every program would otherwise wait for.
-  "$WINE" wineboot </dev/null >"$state/wineboot.log" 2>&1
+  # the services every program would otherwise wait for. A first wineboot in a brand-new prefix
+  # has once failed on a loaded machine and succeeded when run again: one more try, the first
+  # run's log kept in the fixture's output.
+  if ! "$WINE" wineboot </dev/null >"$state/wineboot.log" 2>&1; then
+    echo "wine_session: wineboot failed, trying once more; its log:" >&2
+    cat "$state/wineboot.log" >&2
+    "$WINE" wineboot </dev/null >"$state/wineboot.log" 2>&1
+  fi
 }
 
 case $action in
