@@ -12,7 +12,7 @@ import re
 import shlex
 import subprocess
 
-from tests.real_window.x_session import wait_until
+from tests.real_window.x_session import tried_twice, wait_until
 
 # The build finds them (cmake/win32.cmake) and hands them to the tests and the benchmark.
 WINE = os.environ["MELORIN_WINE"]
@@ -46,24 +46,16 @@ class WinePrefix:
 
     def _boot(self):
         """Makes the prefix on its first use and starts the services every program needs.
+        The services keep the descriptors they inherit, so the output goes to a file."""
+        tried_twice(self._wineboot, "wineboot in %s" % self.path)
 
-        The services keep the descriptors they inherit, so the output goes to a file. The first
-        wineboot in a brand-new prefix has once failed on a loaded machine and succeeded when run
-        again, which only finishes the same prefix: so a failure is printed and tried once more.
-        """
+    def _wineboot(self):
         path = os.path.join(self.session.folder, "wineboot.log")
-        for attempt in (1, 2):
-            with open(path, "wb") as log:
-                status = subprocess.run([WINE, "wineboot"], env=self.env(),
-                                        stdin=subprocess.DEVNULL, stdout=log,
-                                        stderr=subprocess.STDOUT, timeout=300).returncode
-            if status == 0:
-                return
-            with open(path, encoding="utf-8", errors="replace") as log:
-                print("# wineboot in %s ended with status %d (run %d): %s"
-                      % (self.path, status, attempt, log.read().strip()[-2000:] or "no output"),
-                      flush=True)
-        raise AssertionError("wineboot failed twice in %s" % self.path)
+        with open(path, "wb") as log:
+            status = subprocess.run([WINE, "wineboot"], env=self.env(), stdin=subprocess.DEVNULL,
+                                    stdout=log, stderr=subprocess.STDOUT, timeout=300).returncode
+        with open(path, "rb") as log:
+            return status, None, log.read()
 
     def __exit__(self, *_exc):
         self.close()

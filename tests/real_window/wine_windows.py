@@ -11,16 +11,13 @@ import json
 import os
 
 from tests.real_window.window_checks import Program
+from tests.real_window.x_session import tried_twice
 
 WS_MAXIMIZEBOX = 0x00010000
 WS_MINIMIZEBOX = 0x00020000
 WS_THICKFRAME = 0x00040000
 WS_SYSMENU = 0x00080000
 WS_CAPTION = 0x00C00000
-
-
-class WineError(RuntimeError):
-    pass
 
 
 class Wine:
@@ -38,19 +35,8 @@ class Wine:
         return Program(self.argv(exe), self.env)
 
     def windows(self, x):
-        """The visible top-level windows of the desktop, as window_probe.exe reports them.
-
-        Wine has once, under load, ended a probe with status 1 and nothing said; the probe only
-        reads, so a second run answers the same question. A failed run is printed with its
-        output, and a second failure fails the test."""
-        for attempt in (1, 2):
-            status, report, log = self._probe(x)
-            if status == 0:
-                return json.loads(report)
-            print("# window_probe.exe ended with status %s (run %d): %s"
-                  % (status, attempt, log.decode(errors="replace").strip() or "no output"),
-                  flush=True)
-        raise WineError("window_probe.exe failed twice")
+        """The visible top-level windows of the desktop, as window_probe.exe reports them."""
+        return json.loads(tried_twice(lambda: self._probe(x), "window_probe.exe"))
 
     def _probe(self, x):
         """One run of the probe: its status, its report and what it wrote to standard error.

@@ -240,3 +240,18 @@ def wait_until(ready, timeout, what, interval=0.05):
         if time.monotonic() >= deadline:
             raise SessionError("timed out after %g s waiting for %s" % (timeout, what))
         time.sleep(interval)
+
+
+def tried_twice(run, what):
+    """Runs a step of the harness that only reads or prepares, and once more if it fails: Wine
+    has, on a loaded machine, failed such a step once and done it when run again. run() gives
+    (status, result, output as bytes); a failed run is printed with its output, a second failure
+    raises, and the result of the run that succeeded is returned."""
+    for attempt in (1, 2):
+        status, result, output = run()
+        if status == 0:
+            return result
+        print("# %s ended with status %s (run %d): %s"
+              % (what, status, attempt,
+                 output.decode(errors="replace").strip()[-2000:] or "no output"), flush=True)
+    raise SessionError("%s failed twice" % what)
