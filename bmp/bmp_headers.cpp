@@ -47,9 +47,14 @@ void PlaceTables(const ByteReader& reader, std::uint32_t headerSize, BitmapInfo&
   if (info.bitCount == 16 || info.bitCount == 32) CheckMasks(info);
 
   if (info.pixelOffset < at) Invalid();  // pixels inside the headers
-  if (info.paletteSizedByDepth) {
+  // Writers that forgot to count the colour table point the offset at the end of the headers;
+  // the whole table still follows them, and the pixels follow the table.
+  const bool indexed = info.bitCount <= 8;
+  const bool offsetSkipsTable = indexed && info.pixelOffset == at;
+  if (!offsetSkipsTable && (!indexed || info.paletteSizedByDepth)) {
     // Writers that leave the count to the bit depth but store fewer entries put the pixels
-    // right after the entries they wrote: the table ends where the pixels begin.
+    // right after the entries they wrote: the table ends where the pixels begin. Above 8 bpp
+    // the table is never drawn, so a count that overruns the pixels cannot spoil them either.
     const std::uint64_t room = (info.pixelOffset - at) / info.paletteEntrySize;
     if (info.paletteEntries > room) info.paletteEntries = static_cast<std::uint32_t>(room);
   }
@@ -57,6 +62,7 @@ void PlaceTables(const ByteReader& reader, std::uint32_t headerSize, BitmapInfo&
       static_cast<std::uint64_t>(info.paletteEntries) * info.paletteEntrySize;
   reader.Require(at, tableBytes);
   info.paletteOffset = at;
+  if (offsetSkipsTable) info.pixelOffset = at + tableBytes;
   if (info.pixelOffset < at + tableBytes) Invalid();  // pixels inside the colour table
 }
 

@@ -158,8 +158,16 @@ const BrokenFile kBrokenFiles[] = {
     {"EndsInsideCoreColourTable",
      [] { return CutAt(Good(kCore, 4), kFileHeaderSize + kCore + 3 * 15 + 1); }, kRead, kReadText},
     {"ColourTableClaimedTooBig",
-     [] { return With(Good(kInfo, 24), [](Layout& l) { l.clrUsed = 0x40000000; }); }, kRead,
+     [] { return With(Good(kInfo, 8), [](Layout& l) { l.clrUsed = 0x40000000; }); }, kRead,
      kReadText},
+    {"TableLeftOutOfThePixelOffsetEndsInsideTheFile",
+     [] {
+       Layout l = Good(kInfo, 8);
+       l.offBits = kAfterInfo;
+       l.truncateTo = kAfterInfo + 4 * 255;
+       return Built(l);
+     },
+     kRead, kReadText},
 
     // Placement of the pixels
     {"PixelOffsetZero", [] { return With(Good(), [](Layout& l) { l.offBits = 0; }); }, kInvalid,

@@ -65,6 +65,110 @@ TEST(ColourTable, UncountedTableEndsWhereThePixelsBegin) {
   }
 }
 
+// Writers that forgot to count the colour table point the pixel offset at the end of the headers
+// and store the table there, the pixels after it.
+struct OffsetLeavingOutTheTable {
+  const char* name;
+  Layout (*make)();
+  std::vector<std::uint32_t> expected;
+};
+
+Layout OffsetAtHeadersEnd(Layout layout) {
+  layout.offBits = static_cast<std::uint32_t>(kFileHeaderSize + layout.headerSize);
+  return layout;
+}
+
+std::vector<std::uint32_t> SixteenColours() {
+  std::vector<std::uint32_t> palette(16, 0x404040);
+  palette[3] = kRed;
+  palette[9] = kGreen;
+  palette[15] = kBlue;
+  return palette;
+}
+
+const OffsetLeavingOutTheTable kOffsetsLeavingOutTheTable[] = {
+    {"Counted8bpp",
+     [] {
+       return OffsetAtHeadersEnd(Indexed({2, 1, 0, 2}, 4, 1, 8, {kRed, kGreen, kBlue}));
+     },
+     {kBlue, kGreen, kRed, kBlue}},
+    {"Uncounted8bpp",
+     [] {
+       std::vector<std::uint32_t> palette(256, 0x202020);
+       palette[200] = kGreen;
+       palette[255] = kBlue;
+       Layout layout = OffsetAtHeadersEnd(Indexed({255, 200, 7}, 3, 1, 8, palette));
+       layout.clrUsed = 0;
+       return layout;
+     },
+     {kBlue, kGreen, 0x202020}},
+    {"Core1bpp",
+     [] {
+       return OffsetAtHeadersEnd(Indexed({1, 0, 1}, 3, 1, 1, {kRed, kGreen}, kRgb, kCore));
+     },
+     {kGreen, kRed, kGreen}},
+    {"V5Header4bpp",
+     [] {
+       return OffsetAtHeadersEnd(Indexed({15, 3, 9}, 3, 1, 4, SixteenColours(), kRgb, kV5));
+     },
+     {kBlue, kRed, kGreen}},
+    {"Rle8",
+     [] {
+       return OffsetAtHeadersEnd(
+           Indexed({2, 2, 2, 1, 0, 1}, 3, 2, 8, {kRed, kGreen, kBlue}, kRle8));
+     },
+     {kBlue, kBlue, kBlue, kGreen, kRed, kGreen}},
+    {"Rle4",
+     [] {
+       return OffsetAtHeadersEnd(Indexed({9, 9, 3, 15, 15, 15}, 3, 2, 4, SixteenColours(), kRle4));
+     },
+     {kGreen, kGreen, kRed, kBlue, kBlue, kBlue}},
+};
+
+void PrintTo(const OffsetLeavingOutTheTable& c, std::ostream* os) { *os << c.name; }
+
+class OffsetLeavingOutTheTableTest : public testing::TestWithParam<OffsetLeavingOutTheTable> {};
+
+TEST_P(OffsetLeavingOutTheTableTest, ReadsTheTableThenThePixelsAfterIt) {
+  EXPECT_EQ(Decoded(GetParam().make()), Opaque(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourTable, OffsetLeavingOutTheTableTest,
+                         testing::ValuesIn(kOffsetsLeavingOutTheTable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColourTable, OffsetAnywhereElseKeepsPixelsWhereItPoints) {
+  // One entry past the headers is inside the table, not the place a forgetful writer leaves.
+  Layout layout = Indexed({2, 1, 0, 2}, 4, 1, 8, {kRed, kGreen, kBlue});
+  layout.offBits = static_cast<std::uint32_t>(kFileHeaderSize + kInfo + 4);
+  EXPECT_EQ(DecodeBytes(Build(layout)).errorClass, "EInvalidGraphic");
+}
+
+// Above 8 bpp the colour table is never drawn, so a count in the header that runs past the pixel
+// offset cannot spoil the pixels, which are where the offset puts them.
+TEST(ColourTable, DirectColourPixelsAreAtTheOffsetWhateverTheTableCount) {
+  struct Case {
+    const char* name;
+    Layout layout;
+    std::uint32_t clrUsed;
+  };
+  Layout written = DirectColour({kRed, kGreen, kBlue}, 3, 1, 24);
+  written.palette = {0x111111, 0x222222};
+  const Case cases[] = {
+      {"24bpp, no table stored", DirectColour({kRed, kGreen, kBlue}, 3, 1, 24), 2},
+      {"24bpp, a shorter table stored", written, 100},
+      {"16bpp, masks after an info header",
+       DirectColour({kRed, kGreen, kBlue}, 3, 1, 16, kMasks565), 50},
+      {"32bpp, v4 header, a count no file could hold",
+       DirectColour({kRed, kGreen, kBlue}, 3, 1, 32, kMasks888, kV4), 0x40000000},
+  };
+  for (const Case& c : cases) {
+    Layout layout = c.layout;
+    layout.clrUsed = c.clrUsed;
+    EXPECT_EQ(Decoded(layout), Opaque({kRed, kGreen, kBlue})) << c.name;
+  }
+}
+
 TEST(ColourTable, IndexPastTheTableDrawsBlack) {
   const Layout eightBit = Indexed({0, 3, 255}, 3, 1, 8, {kRed, kGreen, kBlue});
   EXPECT_EQ(Decoded(eightBit), Opaque({kRed, 0, 0}));
