@@ -90,6 +90,18 @@ void AddRle(Corpus& corpus) {
   corpus.Add("rle4_escapes", escapes4);
 }
 
+// Colour tables that the pixel offset leaves out, and a direct-colour count that overruns it.
+void AddTablePlacements(Corpus& corpus) {
+  for (std::uint32_t compression : {kRgb, kRle8}) {
+    Layout uncounted = Indexed(Indices(8), kWidth, kHeight, 8, Palette(8), compression);
+    uncounted.offBits = kFileHeaderSize + kInfo;
+    corpus.Add("offset_before_table_" + std::to_string(compression), uncounted);
+  }
+  Layout overrun = DirectColour(Colours(), kWidth, kHeight, 24);
+  overrun.clrUsed = 300;
+  corpus.Add("table_count_past_offset", overrun);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +113,7 @@ int main(int argc, char** argv) {
   AddUncompressed(corpus);
   AddMasked(corpus);
   AddRle(corpus);
+  AddTablePlacements(corpus);
   std::printf("%d seeds in %s\n", corpus.Count(), argv[1]);
   return 0;
 }
