@@ -11,7 +11,8 @@
   3. The quiet uninstall command of the key: the files, the shortcut and the key are gone, and
      the prefix holds nothing it did not hold before the install but the uninstaller's copy of
      itself in the user's Temp folder, which Windows removes at the next start, and Wine at the
-     next start of the prefix (checked after one).
+     next start of the prefix (checked after one); Wine's reflection of the host's fonts, which
+     a font installed on the machine meanwhile changes, is told apart (host_fonts.py).
   4. An upgrade: OLD.exe installed into a folder of the user's choice, then NEW.exe over it:
      one version, one key and one shortcut, in the folder the user chose, with the file that
      only OLD.exe had gone; then uninstalled as in 3.
@@ -31,7 +32,7 @@ import time
 from tests.real_window.window_test import Checks, report, run_scenario
 from tests.real_window.wine_prefix import WinePrefix
 from tests.real_window.x_session import XSession, wait_until
-from tests.windows_packages import game_board, icons, prefix_state, shell_link
+from tests.windows_packages import game_board, host_fonts, icons, prefix_state, shell_link
 
 PROGRAMS = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
 SHORTCUT = PROGRAMS + r"\Melorin.lnk"
@@ -55,8 +56,16 @@ _PENDING_REMOVAL = re.compile(
     r"PendingFileRenameOperations ")
 
 
-def remains(before, after):
-    return [line for line in prefix_state.differences(before, after) if not _CHURN.match(line)]
+def remains(before, after, prefix):
+    """What differs between two states of the prefix but Wine's own changes: its churn, and
+    its reflection of the host's fonts, which a font package installed or removed on the
+    machine during the run changes (printed, for they are left out)."""
+    fonts = host_fonts.reflected(before, after, prefix)
+    for line in prefix_state.differences({what: before[what] for what in fonts if what in before},
+                                         {what: after[what] for what in fonts if what in after}):
+        print("#   Wine's reflection of a host font, left out: " + line)
+    return [line for line in prefix_state.differences(before, after, left_out=fonts)
+            if not _CHURN.match(line)]
 
 
 def expected_files(ravu):
@@ -191,9 +200,8 @@ class InstallerTest:
         self.checks.expect(wine.registry_values(KEY) is None, "the uninstall key is gone")
 
     def check_nothing_left(self, before, what):
-        after = self.state()
-        left = remains(before, after)
         print("# what the prefix holds after %s that it did not before:" % what)
+        left = remains(before, self.state(), self.args.prefix)
         for line in left or ["nothing"]:
             print("#   " + line)
         unexplained = [line for line in left
@@ -205,8 +213,8 @@ class InstallerTest:
         # first, while it still held the copy.
         with self.session():
             pass
-        left = remains(before, self.state())
         print("# and after the next start of the prefix:")
+        left = remains(before, self.state(), self.args.prefix)
         for line in left or ["nothing"]:
             print("#   " + line)
         unexplained = [line for line in left if not (_UNINSTALLER_COPY.match(line)

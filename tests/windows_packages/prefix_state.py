@@ -70,10 +70,11 @@ def _split_value(line):
     return line[1:end], line[end + 2:]
 
 
-def differences(before, after):
-    """Lines naming what was added, removed or changed between two states, sorted."""
+def differences(before, after, left_out=frozenset()):
+    """Lines naming what was added, removed or changed between two states, sorted, but for the
+    entries left_out names."""
     lines = []
-    for what in sorted(set(before) | set(after)):
+    for what in sorted((set(before) | set(after)) - set(left_out)):
         if what not in before:
             lines.append("added   %s %s" % (what, after[what]))
         elif what not in after:
