@@ -67,7 +67,66 @@ async function assertRoutedFromCache(page, visit) {
 // What a visit fetches that belongs to the build and not to the pictures.
 const BUILD_FILES = ['index.html', 'melorin.js', 'melorin.wasm', 'melorin.css'];
 
+// Every address a player may be given for the page: as published, with the query a shared link
+// gets, with a fragment, by its file's name, and all of these together.
+const ADDRESSES = ['', '?fbclid=abc', '#board', 'index.html', 'index.html?fbclid=abc&utm_source=x#top'];
+
+// Which build the page's document and its script came from: a replaced build marks both.
+const buildShown = () => ({
+  page: document.documentElement.dataset.build ?? 'kept',
+  script: document.documentElement.dataset.script ?? 'kept',
+});
+
+// The next build on the server: its page and script marked, and its worker with a cache name of
+// its own, as a new build's contents give it.
+async function publishNextBuild(page, server) {
+  const [name] = await page.evaluate(gameCaches);
+  const hash = name.split(' ').at(-1);
+  const read = (file) => fs.readFileSync(path.join(SITE, file), 'utf8');
+  server.replace('index.html', read('index.html').replace('<html lang="ru">', '<html lang="ru" data-build="next">'));
+  server.replace('melorin.js', `${read('melorin.js')}\ndocument.documentElement.dataset.script = 'next';\n`);
+  assert.ok(read('service-worker.js').includes(hash), `the worker does not name its cache ${name}`);
+  server.replace('service-worker.js', read('service-worker.js').replaceAll(hash, 'next-build'));
+}
+
+// Opens the page at address (relative to the published one) in a new navigation, once it has
+// started, and resolves with the build it showed.
+async function visit(page, server, address) {
+  await page.goto('about:blank');
+  await page.goto(server.page + address);
+  await waitForStart(page);
+  assert.equal(await readBox(page), null, `a box opened at ${address}: ${JSON.stringify(await readBox(page))}`);
+  assertCells(await readCells(page), allBacks(), `the board at ${address}`);
+  return page.evaluate(buildShown);
+}
+
 inEachBrowser('offline', (context) => {
+  for (const address of ADDRESSES)
+    it(`the page at "${address}" opens offline, and from one build online as its build is replaced`, async () => {
+      const { server } = context;
+      const page = await openGame(context);
+      assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
+      try {
+        server.setOffline(true);
+        assert.deepEqual(await visit(page, server, address), { page: 'kept', script: 'kept' }, 'offline');
+        server.setOffline(false);
+        await publishNextBuild(page, server);
+        assert.deepEqual(await visit(page, server, address), { page: 'kept', script: 'kept' },
+          'the first visit once the next build is published');
+        await page.evaluate(workerUpdated);
+        assert.deepEqual(await visit(page, server, address), { page: 'next', script: 'next' },
+          'the visit once the next build is kept');
+        server.setOffline(true);
+        assert.deepEqual(await visit(page, server, address), { page: 'next', script: 'next' },
+          'the next build offline');
+        assertNoProblems(page);
+        await page.close();
+      } finally {
+        server.setOffline(false);
+        server.clearReplaced();
+      }
+    });
+
   it('a page visited once reloads with the server gone and plays', async () => {
     const { server } = context;
     const page = await openGame(context);
