@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev debhelper file lintian
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
+  python3-pefile 7zip  # the protections of the Windows program as it ships: tests/windows_packages
   debootstrap  # the packager's build on a clean root: tools/packager_build.sh
   emscripten node-acorn optipng  # the browser build: cmake --preset web
   chromium firefox-esr  # the browser tests and benchmarks: tests/browser, bench/web
