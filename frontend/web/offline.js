@@ -2,11 +2,31 @@
 // every file it loads (service-worker.js). It is registered once the page has loaded, so that it
 // never competes with the game's own files, and told when the game has started, when it may ask
 // the server for the pictures again. Where the page may not register one (a plain http:// page
-// that is not on this machine, say) the game simply needs the network.
+// that is not on this machine, say) the game simply needs the network; a registration the browser
+// refuses is said on the console, since the page then quietly loses its offline play.
 if ('serviceWorker' in navigator) {
   window.addEventListener('load', function () {
-    navigator.serviceWorker.register('service-worker.js').catch(function () {});
+    navigator.serviceWorker.register(workerScript()).catch(function (error) {
+      console.warn('The service worker was not registered, so the game needs the network on every visit:', error);
+    });
   });
+}
+// A host that requires Trusted Types for scripts lets a worker be registered only from an address
+// a policy made. The policy vouches for the page's own worker and nothing else.
+function workerScript() {
+  var script = 'service-worker.js';
+  if (!window.trustedTypes) return script;
+  try {
+    return trustedTypes.createPolicy('melorin', {
+      createScriptURL: function (url) {
+        if (url !== script) throw new TypeError('not the game\'s worker: ' + url);
+        return url;
+      },
+    }).createScriptURL(script);
+  } catch (error) {
+    // A policy of this name the host's header does not allow: the registration is refused and said.
+    return script;
+  }
 }
 Module['melorinStarted'] = function () {
   var worker = 'serviceWorker' in navigator && navigator.serviceWorker.controller;

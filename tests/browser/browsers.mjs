@@ -31,6 +31,7 @@ class Page {
     this.page = page;
     this.origin = origin;
     this.problems = [];
+    this.messages = []; // every console message, as "type: text"
     this.expectedLoadFailures = new Set();
     page.on('console', (m) => this.noteConsole(m.type(), m.text(), m.location()?.url));
     page.on('pageerror', (e) => this.problems.push(`uncaught exception: ${e.message}`));
@@ -43,6 +44,7 @@ class Page {
   }
 
   noteConsole(type, text, url) {
+    this.messages.push(`${type}: ${text}`);
     if (type !== 'error') return;
     if (/^Failed to load resource/.test(text) && this.expectedLoadFailures.has(url)) return;
     this.problems.push(`console error: ${text}${url ? ` (${url})` : ''}`);

@@ -45,14 +45,11 @@ inEachBrowser('the installed app', (context) => {
     server.served.length = 0;
     const page = await openGame(context);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    // A browser may fetch an icon the page links (Firefox fetches the touch icon) for itself.
-    const { manifest, linked } = await page.evaluate(async () => ({
-      manifest: await (await fetch(document.querySelector('link[rel="manifest"]').href)).json(),
-      linked: [...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')].map(
-        (l) => l.getAttribute('href'),
-      ),
-    }));
-    const installIcons = manifest.icons.map((i) => i.src).filter((src) => !linked.includes(src));
+    // The page links none of them: Firefox would fetch a linked touch icon on every first visit.
+    const manifest = await page.evaluate(async () =>
+      (await fetch(document.querySelector('link[rel="manifest"]').href)).json(),
+    );
+    const installIcons = manifest.icons.map((i) => i.src);
     const fetched = server.served.map((r) => r.path).filter((p) => installIcons.includes(p));
     assert.deepEqual(fetched, [], 'the first visit fetched icons for installing');
     const icon = installIcons[0];

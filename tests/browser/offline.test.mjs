@@ -8,16 +8,9 @@ import { it } from 'node:test';
 import { BACK, allBacks, assertCells, readCells } from './board.mjs';
 import { closeBox, CLOSINGS, readBox, waitForBox } from './message_box.mjs';
 import { PRESSES, pressCell } from './presses.mjs';
-import { assertNoProblems, inEachBrowser, openFaulted, openGame, waitForStart } from './session.mjs';
+import { assertNoProblems, inEachBrowser, openFaulted, openGame, waitForStart, workerActive } from './session.mjs';
 import { SITE } from './site_folder.mjs';
 import { startSiteServer } from './site_server.mjs';
-
-// Resolves once the service worker is active, or with false after 15 s.
-const workerActive = () =>
-  Promise.race([
-    navigator.serviceWorker.ready.then(() => true),
-    new Promise((r) => setTimeout(() => r(false), 15000)),
-  ]);
 
 // Asks for the service worker's script again and resolves once a new one, if there is one, is
 // active.

@@ -50,6 +50,32 @@ inEachBrowser('the page as it opens', (context) => {
     await page.close();
   });
 
+  it("describes itself as its manifest does, and holds the board as a labelled picture in the page's main part", async () => {
+    const page = await openGame(context);
+    const look = await page.evaluate(async () => {
+      const meta = (name) => document.querySelector(`meta[name="${name}"]`)?.content ?? null;
+      const board = document.getElementById('board');
+      const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+      return {
+        description: meta('description'),
+        themeColor: meta('theme-color'),
+        manifest: { description: manifest.description, themeColor: manifest.theme_color },
+        mains: document.querySelectorAll('main').length,
+        boardInMain: !!board.closest('main'),
+        role: board.getAttribute('role'),
+        label: board.getAttribute('aria-label'),
+      };
+    });
+    assert.equal(look.description, look.manifest.description, 'the page describes itself unlike its manifest');
+    assert.equal(look.themeColor, look.manifest.themeColor, "the page's theme colour is not its manifest's");
+    assert.equal(look.mains, 1, 'the page has not exactly one main part');
+    assert.ok(look.boardInMain, 'the board lies outside the main part');
+    assert.equal(look.role, 'img', 'the board is not given as a picture');
+    assert.match(look.label ?? '', /^Игровое поле: 36 карт/, 'the board is not labelled in Russian as what it is');
+    assertNoProblems(page);
+    await page.close();
+  });
+
   it('declares a strict policy: scripts from itself and WebAssembly only, nothing inline, no eval', async () => {
     const page = await openGame(context);
     const { policy, inline } = await readPage(page);

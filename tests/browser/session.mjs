@@ -64,3 +64,10 @@ export async function openGame(context, options) {
 export function assertNoProblems(page) {
   assert.deepEqual(page.problems, [], `the page reported:\n  ${page.problems.join('\n  ')}`);
 }
+
+// Run in the page: resolves once the service worker is active, or with false after 15 s.
+export const workerActive = () =>
+  Promise.race([
+    navigator.serviceWorker.ready.then(() => true),
+    new Promise((r) => setTimeout(() => r(false), 15000)),
+  ]);

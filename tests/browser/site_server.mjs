@@ -61,8 +61,9 @@ function send(res, status, body, file, headers = {}) {
 // weighing a visit as a real server sends it); maxAge: seconds a browser may keep an answer
 // without asking again (a host's Cache-Control: max-age), each answer then with its validator
 // (ETag), and asked again with it, answered 304 while unchanged; without it, every answer is to
-// be checked again (no-cache). Resolves once listening.
-export async function startSiteServer({ root, besides = [], base = '/melorin/', copies = [], compress = false, maxAge }) {
+// be checked again (no-cache); headers: more headers on every file's answer, as a host's own.
+// Resolves once listening.
+export async function startSiteServer({ root, besides = [], base = '/melorin/', copies = [], compress = false, maxAge, headers = {} }) {
   const faults = new Map();
   const replaced = new Map(); // path -> the bytes served instead of the file's own
   const served = [];
@@ -94,10 +95,10 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
     if (!body) return plain(res, 404);
     const record = { path: rel, bytes: body.length, sent: body.length };
     served.push(record);
-    let caching = {};
+    let caching = headers;
     if (maxAge !== undefined) {
       const tag = `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 16)}"`;
-      caching = { 'Cache-Control': `max-age=${maxAge}`, ETag: tag };
+      caching = { ...headers, 'Cache-Control': `max-age=${maxAge}`, ETag: tag };
       if (req.headers['if-none-match'] === tag) {
         record.sent = 0;
         res.writeHead(304, caching);
