@@ -17,7 +17,11 @@ class TApplication final : public TApplicationBase {
   void Run() override;
 
  protected:
+  // An error box before Run reports a failed start, which the page hears of first.
   void ShowErrorBox(const std::string& text) override;
+
+ private:
+  bool running_ = false;
 };
 
 }  // namespace melorin

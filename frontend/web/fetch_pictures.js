@@ -1,7 +1,13 @@
 // The nineteen picture files, all requested at once while the module loads: index.html links
 // each for the browser to fetch while it still reads the page, and those links are the list. The
 // game starts once every request has ended; its reader then takes each file's answer in its own
-// order (file_reading.js in system/web), so the first failure it meets is the one reported.
+// order (file_reading.js in system/web), so the first failure it meets is the one reported, and
+// the picture it read last is the one a failed start failed on.
+//
+// A picture a start failed on may be a copy kept on the way (by the service worker or the HTTP
+// cache) of a file the host has mended since: a file cut short, or a "not found" page sent as the
+// picture. The page remembers it (for this copy of the game, in localStorage) and asks the server
+// itself for it on every later visit, until a start succeeds (service-worker.js).
 Module['melorinFetched'] = (function () {
   var paths = Array.prototype.map.call(
     document.querySelectorAll('link[rel="preload"][href$=".bmp"]'),
@@ -9,9 +15,36 @@ Module['melorinFetched'] = (function () {
       return link.getAttribute('href');
     });
 
+  var DOUBTED = 'melorin doubted pictures ' + new URL('.', document.baseURI).href;
+  // Storage may be refused (a browser's setting): the page then simply forgets.
+  function doubted() {
+    try {
+      var list = JSON.parse(localStorage.getItem(DOUBTED));
+      return Array.isArray(list) ? list : [];
+    } catch (error) {
+      return [];
+    }
+  }
+  function setDoubted(list) {
+    try {
+      if (list.length) localStorage.setItem(DOUBTED, JSON.stringify(list));
+      else localStorage.removeItem(DOUBTED);
+    } catch (error) {}
+  }
+  var fromServer = doubted();
+
   var answers = new Map();
+  var reading = null;
   function request(path) {
-    return fetch(new URL(path, document.baseURI).href)
+    var url = new URL(path, document.baseURI);
+    var init = {};
+    if (fromServer.indexOf(path) >= 0) {
+      // The query tells the service worker to ask the server first and takes the request past
+      // the routes that give the kept copy.
+      url.search = 'from=server';
+      init.cache = 'no-cache';
+    }
+    return fetch(url.href, init)
       .then(function (response) {
         if (!response.ok) return { status: response.status };
         return response.arrayBuffer().then(function (body) {
@@ -38,5 +71,25 @@ Module['melorinFetched'] = (function () {
       removeRunDependency('melorin-pictures');
     });
   }];
-  return answers;
+
+  Module['melorinPictures'] = {
+    // The start failed on the picture read last.
+    failed: function () {
+      if (reading && fromServer.indexOf(reading) < 0) fromServer.push(reading);
+      setDoubted(fromServer);
+    },
+    // The start succeeded: every picture it read was good.
+    started: function () {
+      setDoubted([]);
+    },
+  };
+  return {
+    get: function (path) {
+      reading = path;
+      return answers.get(path);
+    },
+    delete: function (path) {
+      answers.delete(path);
+    },
+  };
 })();

@@ -1,9 +1,10 @@
 // After one visit the game starts at once and plays without a network: the service worker keeps
 // every file it loads (service-worker.js). It is registered once the page has loaded, so that it
-// never competes with the game's own files, and told when the game has started, when it may ask
-// the server for the pictures again. Where the page may not register one (a plain http:// page
-// that is not on this machine, say) the game simply needs the network; a registration the browser
-// refuses is said on the console, since the page then quietly loses its offline play.
+// never competes with the game's own files, and told when the game has started well, when it may
+// ask the server for the pictures again and keep them: after a start that failed it keeps none.
+// Where the page may not register one (a plain http:// page that is not on this machine, say) the
+// game simply needs the network; a registration the browser refuses is said on the console, since
+// the page then quietly loses its offline play.
 if ('serviceWorker' in navigator) {
   window.addEventListener('load', function () {
     navigator.serviceWorker.register(workerScript()).catch(function (error) {

@@ -13,6 +13,8 @@ void page_put_board(const std::uint8_t* pixels, std::int32_t width, std::int32_t
 void page_request_paint();
 // Shows the modal box ("information" or "error") and returns once it has closed.
 void page_show_box(const char* kind, const char* caption, const char* text);
+// Tells the page that the start failed on the picture being read, as its error box opens.
+void page_start_failed();
 // Lets the board's pointer through to the window and marks the page as started.
 void page_start_pointer();
 }

@@ -46,6 +46,19 @@ const pictureKept = ([rel, bytes]) =>
 
 const picture = (n) => [...fs.readFileSync(path.join(SITE, 'ravu', `${n}.bmp`))];
 
+// Whether the worker's cache holds something other than the picture's own bytes at rel.
+const otherKept = ([rel, bytes]) =>
+  caches
+    .match(new URL(rel, location).href)
+    .then((kept) => kept && kept.arrayBuffer())
+    .then((kept) => !!kept && new Uint8Array(kept).join() !== bytes.join());
+
+// What a host may put in place of a picture with status 200, and the error box it makes.
+const BROKEN_PICTURES = [
+  { fault: 'five bytes', text: 'Stream read error.' },
+  { fault: 'a not found page', text: 'Bitmap image is not valid.' },
+];
+
 // Chromium takes a later visit's files from the build's cache itself, by the worker's routes,
 // without starting the worker.
 async function assertRoutedFromCache(page, visit) {
@@ -232,6 +245,54 @@ inEachBrowser('offline', (context) => {
       server.setOffline(false);
     }
   });
+
+  for (const { fault, text } of BROKEN_PICTURES)
+    it(`a picture kept broken (${fault}) is asked of the server after a failed start, and plays at the visit after the host mends it`, async () => {
+      const { server } = context;
+      const page = await openGame(context);
+      assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
+      const rel = 'ravu/5.bmp';
+      // A visit that starts while the host's file is broken keeps the broken one.
+      server.fault(rel, fault);
+      const expectBox = async (visit) => {
+        await page.reload();
+        const box = await waitForBox(page);
+        assert.equal(box.text, text, `the error box of ${visit}`);
+        await closeBox(page, CLOSINGS[0]);
+        await waitForStart(page);
+      };
+      const expectGame = async (visit) => {
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await readBox(page), null, `a box opened at ${visit}: ${JSON.stringify(await readBox(page))}`);
+        assertCells(await readCells(page), allBacks(), `the board of ${visit}`);
+      };
+      try {
+        await expectGame('the visit as the host broke the file');
+        await page.waitFor(otherKept, [rel, picture(5)], 'the worker to keep the broken picture');
+        await expectBox('the visit from the kept broken picture');
+        server.setOffline(true);
+        await expectBox('the next visit offline');
+        server.setOffline(false);
+        await expectBox('the next visit online, the file still broken');
+        server.clearFaults();
+        server.served.length = 0;
+        await expectGame('the visit once the host has mended the file');
+        assert.ok(server.served.some((r) => r.path === rel), 'the mended picture was not asked of the server');
+        await page.waitFor(pictureKept, [rel, picture(5)], 'the worker to keep the mended picture');
+        server.setOffline(true);
+        await expectGame('the next visit offline');
+        server.setOffline(false);
+        server.served.length = 0;
+        await expectGame('the next visit online');
+        await page.waitFor(() => document.readyState === 'complete', null, 'the page to load');
+        assertNoProblems(page);
+        await page.close();
+      } finally {
+        server.setOffline(false);
+        server.clearFaults();
+      }
+    });
 
   it('two copies of the game on one origin keep a cache each, and each plays offline', async () => {
     // The second copy's path holds characters that a route's pattern must escape.

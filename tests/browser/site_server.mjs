@@ -33,6 +33,12 @@ export const FAULTS = {
   'no response': (res, req) => req.socket.destroy(),
   'five bytes': async (res, req, file) => send(res, 200, (await fs.readFile(file)).subarray(0, 5), file),
   'a PNG picture': (res, req, file) => send(res, 200, pngBytes(50, 50), file),
+  // A host's "not found" page sent with status 200, as some hosts send it for a missing file.
+  'a not found page': (res) => {
+    const body = Buffer.from('<!DOCTYPE html>\n<title>404 Not Found</title>\n<h1>Not Found</h1>\n');
+    res.writeHead(200, { 'Content-Type': 'text/html', 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+    res.end(body);
+  },
   'two seconds late': async (res, req, file) => {
     await new Promise((resolve) => setTimeout(resolve, 2000));
     send(res, 200, await fs.readFile(file), file);

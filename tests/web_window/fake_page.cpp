@@ -44,8 +44,10 @@ void page_put_board(const std::uint8_t* pixels, std::int32_t width, std::int32_t
 void page_request_paint() { ++Page().paintRequests; }
 
 void page_show_box(const char* kind, const char* caption, const char* text) {
-  Page().boxes.push_back({kind, caption, text, Page().boardShown});
+  Page().boxes.push_back({kind, caption, text, Page().boardShown, Page().startFailed});
 }
+
+void page_start_failed() { Page().startFailed = true; }
 
 void page_start_pointer() { Page().started = true; }
 

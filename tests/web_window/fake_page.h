@@ -9,12 +9,14 @@
 
 namespace melorin::testing {
 
-// What a box showed, and whether the board was showing behind it.
+// What a box showed, whether the board was showing behind it, and whether the page had been
+// told of a failed start when it opened.
 struct SeenBox {
   std::string kind;
   std::string caption;
   std::string text;
   bool boardShown = false;
+  bool startFailed = false;
 };
 
 // The page as the window's calls left it (page.h, defined here in place of page_library.js).
@@ -28,6 +30,8 @@ struct FakePage {
   bool opaque = true;
   bool boardShown = false;
   bool started = false;
+  // Whether the page was told that the start failed.
+  bool startFailed = false;
   int paintRequests = 0;
   // Every rectangle put on the canvas, in order.
   std::vector<TRect> puts;

@@ -22,10 +22,12 @@ TEST(WebWindowTest, StartShowsABoardOf300By300CoversAndThenLetsThePointerIn) {
   EXPECT_TRUE(Filled(shown, {0, 0, 300, 300}, kCoverColour));
   EXPECT_TRUE(Page().boardShown);
   EXPECT_TRUE(Page().started);
+  EXPECT_FALSE(Page().startFailed);
   EXPECT_TRUE(Page().boxes.empty());
 }
 
-// An error at start is shown before the board: the page's board is still hidden behind it.
+// An error at start is shown before the board: the page's board is still hidden behind it, and
+// the page has heard of the failed start as the box opens.
 TEST(WebWindowTest, AFailureAtStartShowsTheErrorBoxBeforeTheBoard) {
   PictureFiles folder;
   GameWindow game;
@@ -38,6 +40,7 @@ TEST(WebWindowTest, AFailureAtStartShowsTheErrorBoxBeforeTheBoard) {
                           (std::filesystem::path(folder.Path()) / "ravu/1.bmp").string() +
                           "\". Not Found.");
   EXPECT_FALSE(box.boardShown);
+  EXPECT_TRUE(box.startFailed);
   EXPECT_TRUE(Page().boardShown);
   EXPECT_TRUE(Page().started);
 }
@@ -57,6 +60,7 @@ TEST(WebWindowTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
   EXPECT_EQ(box.kind, "information");
   EXPECT_EQ(box.caption, "Information");
   EXPECT_EQ(box.text, WinMessage(36));
+  EXPECT_FALSE(box.startFailed);
   ExpectFreshGame(game.game, game.CardVisibility());
   EXPECT_TRUE(Filled(game.Grab(), {0, 0, 300, 300}, kCoverColour));
 }
