@@ -12,12 +12,12 @@ if(BUILD_TESTING)
 endif()
 
 # A test program run by node: the same code as the page's, the page played by
-# tests/web_window/node_page.js (the page's address and its fetched files from the working directory).
+# tests/web/window/node_page.js (the page's address and its fetched files from the working directory).
 # Node 20 cannot start 3.1.6's default output, which fetches the .wasm by its path: the module is
 # compiled at once instead, and the tests reach the real file system through node.
 function(melorin_node_suite target)
-  set(page ${PROJECT_SOURCE_DIR}/tests/web_window/node_page.js)
-  set(answers ${PROJECT_SOURCE_DIR}/tests/web_window/node_answers.js)
+  set(page ${PROJECT_SOURCE_DIR}/tests/web/window/node_page.js)
+  set(answers ${PROJECT_SOURCE_DIR}/tests/web/window/node_answers.js)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS -sALLOW_MEMORY_GROWTH
     -sEXIT_RUNTIME "SHELL:--pre-js ${page}" "SHELL:--js-library ${answers}")

@@ -4,7 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/googletest_source.cmake)
 
 # The tests run under Wine, all in one prefix and one server for the whole test run
-# (tests/wine_session/wine_session.sh); every test program is started by tests/wine_session/wine_run.sh.
+# (tests/win32/wine_session/wine_session.sh); every test program is started by tests/win32/wine_session/wine_run.sh.
 find_program(MELORIN_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(MELORIN_WINE NAMES wine64 wine)
 find_program(MELORIN_WINESERVER NAMES wineserver64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
@@ -18,9 +18,9 @@ foreach(tool MELORIN_WINE MELORIN_WINESERVER MELORIN_DBUS_DAEMON MELORIN_XVFB)
 endforeach()
 
 set(MELORIN_WINE_STATE ${CMAKE_BINARY_DIR}/wine)
-configure_file(${PROJECT_SOURCE_DIR}/tests/wine_session/wine_config.sh.in ${MELORIN_WINE_STATE}/config.sh
+configure_file(${PROJECT_SOURCE_DIR}/tests/win32/wine_session/wine_config.sh.in ${MELORIN_WINE_STATE}/config.sh
                @ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR bash ${PROJECT_SOURCE_DIR}/tests/wine_session/wine_run.sh
+set(CMAKE_CROSSCOMPILING_EMULATOR bash ${PROJECT_SOURCE_DIR}/tests/win32/wine_session/wine_run.sh
                                   ${MELORIN_WINE_STATE})
 
 # Every executable target below dir, for the check of what the programs import.

@@ -1,2 +1,2 @@
 """The Python test harnesses, run as modules from the repository root:
-python3 -m tests.real_window.window_test ARGS."""
+python3 -m tests.posix.real_window.window_test ARGS."""

@@ -10,15 +10,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
-  weston xwayland qt6-wayland mutter  # the Wayland desktops: tests/real_window/wayland_window_test.py
+  weston xwayland qt6-wayland mutter  # the Wayland desktops: tests/posix/real_window/wayland_window_test.py
   libx11-dev libxext-dev libxtst-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev debhelper file lintian
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
-  python3-pefile 7zip  # the protections of the Windows program as it ships: tests/windows_packages
+  python3-pefile 7zip  # the protections of the Windows program as it ships: tests/win32/packages
   debootstrap  # the packager's build on a clean root: tools/packager_build.sh
   emscripten node-acorn optipng  # the browser build: cmake --preset web
-  chromium firefox-esr  # the browser tests and benchmarks: tests/browser, bench/web
+  chromium firefox-esr  # the browser tests and benchmarks: tests/web/browser, bench/web
 )
 # node and npm run the browser tests. Debian's own (nodejs 18, npm 9) do; a newer node installed
 # from elsewhere brings its own npm and stands in for Debian's packages, which conflict with it.

@@ -22,7 +22,7 @@ import shutil
 
 from bench.bench_session import alternating_runs, run_probe
 from bench.figures import print_spread
-from tests.real_window.x_session import XSession
+from tests.harness.x_session import XSession
 
 
 def press_latencies(session, folder, argv):

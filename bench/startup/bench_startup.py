@@ -18,7 +18,7 @@ import shutil
 
 from bench.bench_session import (print_figures, print_idle_cpu, probe_figures, startup_arguments,
                                  startup_runs)
-from tests.real_window.x_session import XSession
+from tests.harness.x_session import XSession
 
 
 def main():

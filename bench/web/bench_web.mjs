@@ -24,9 +24,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
-import { allBacks, assertCells, cellCentre, readCells } from '../../tests/browser/board.mjs';
-import { launch } from '../../tests/browser/browsers.mjs';
-import { SITE } from '../../tests/browser/site_folder.mjs';
+import { allBacks, assertCells, cellCentre, readCells } from '../../tests/web/browser/board.mjs';
+import { launch } from '../../tests/web/browser/browsers.mjs';
+import { SITE } from '../../tests/web/browser/site_folder.mjs';
 import { startSiteServerThread } from './site_worker.mjs';
 import { printWeight, weighFirstVisit } from './weight.mjs';
 

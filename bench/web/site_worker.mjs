@@ -1,8 +1,8 @@
-// The test site server (tests/browser/site_server.mjs) on a thread of its own, so that its answers
+// The test site server (tests/web/browser/site_server.mjs) on a thread of its own, so that its answers
 // never wait behind the harness's own work with the browser: a page's requests are served as a
 // static server would serve them, whatever the driver is doing meanwhile.
 import { Worker, isMainThread, parentPort, workerData } from 'node:worker_threads';
-import { startSiteServer } from '../../tests/browser/site_server.mjs';
+import { startSiteServer } from '../../tests/web/browser/site_server.mjs';
 
 // Resolves to { origin, page, fileUrl(rel), close() } once the server listens.
 export async function startSiteServerThread(options) {

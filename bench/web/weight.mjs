@@ -1,7 +1,7 @@
 // The weight of a first visit: every file the page and its service worker fetch, as a server
 // that gzips its answers sends them, by kind; and the page's memory once started, beside the
 // memory of the start reference page.
-import { startSiteServer } from '../../tests/browser/site_server.mjs';
+import { startSiteServer } from '../../tests/web/browser/site_server.mjs';
 
 const KINDS = [
   ['script', (p) => p.endsWith('.js')],

@@ -1,0 +1,109 @@
+"""The real game program on a real X display (Xvfb) under a real window manager (xfwm4).
+
+    python3 -m tests.posix.real_window.window_test MELORIN [--artwork RAVU_DIR] [--screenshot OUT.png]
+
+Runs the program three times, each in a temporary working folder:
+  1. with card pictures of known colours: the caption, the window's place and size, that it
+     cannot be resized, a whole game played with left, right and middle presses and checked
+     on the screen after every press, the win box closed with the Return key, the new game,
+     and the close button, which must end the program with status 0;
+  2. without ravu/: the error box comes first, with the program's name as its caption, and
+     after Return the empty window opens, ignores presses and closes by Alt+F4 with status 0;
+  3. with the real artwork (only when --artwork is given): five pairs are found, every card
+     checked against its file pixel for pixel, and the window, frame included, is saved as
+     a PNG (only when --screenshot is given).
+Prints one line per check; the exit status is 0 only when every check passed.
+"""
+
+import argparse
+import os
+import sys
+
+from tests.harness.card_pictures import write_card_set
+from tests.harness.window_checks import (CAPTION, OUTER_CORNER, Checks, Program,
+                                        check_close_button_inert, check_error_box,
+                                        check_fixed_size, check_plain_window, check_win_box,
+                                        close_box, close_window, face_finder, named_window,
+                                        new_game, play_with_every_press, report, run_scenario,
+                                        show_artwork)
+from tests.harness.window_frame import outer_geometry
+from tests.harness.x_session import SessionError, XSession, wait_until
+from tests.harness.x_windows import window_name
+
+
+def check_outer_corner(x, checks, client):
+    """The window manager may still be placing a window that has just been mapped, so its
+    frame is given a moment to reach its corner."""
+    seen = []
+
+    def placed():
+        seen.append(outer_geometry(x, client))
+        return (seen[-1][0].x, seen[-1][0].y) == OUTER_CORNER
+
+    try:
+        wait_until(placed, 5, "the frame at its corner", interval=0.2)
+        checks.ok("outer top-left corner at %s" % (OUTER_CORNER,))
+    except SessionError:
+        checks.fail("outer top-left corner at %s" % (OUTER_CORNER,),
+                    "frame is %r, extents %r" % seen[-1])
+
+
+def play_known_pictures(x, checks, program):
+    """Scenario 1: the game with pictures of known colours, from start to close."""
+    folder = os.path.join(x.folder, "known")
+    os.makedirs(folder)
+    faces, back = write_card_set(folder)
+    with program.running(x, folder, "melorin-known.log") as process:
+        client = named_window(x, process, CAPTION)
+        checks.expect(window_name(x, client) == CAPTION, "caption is %s" % CAPTION)
+        check_outer_corner(x, checks, client)
+        check_fixed_size(x, checks, client)
+        identify = face_finder(faces)
+        player = new_game(x, checks, client, back, identify)
+        play_with_every_press(x, checks, process, player)
+        box = check_win_box(x, checks, process, player)
+        check_close_button_inert(x, checks, process, client, box)
+        close_box(x, checks, process, box, "Return", "the win box")
+        player = new_game(x, checks, client, back, identify, "after the box, all 36 cards lie "
+                          "face down again")
+        player.press(player.next_cell())
+        checks.ok("and the new game opens cards")
+        close_window(x, checks, process, client)
+
+
+def start_without_pictures(x, checks, program):
+    """Scenario 2: no ravu/ folder."""
+    folder = os.path.join(x.folder, "empty")
+    os.makedirs(folder)
+    with program.running(x, folder, "melorin-empty.log") as process:
+        box = check_error_box(x, checks, process, "without ravu/")
+        close_box(x, checks, process, box, "Return", "the error box")
+        client = named_window(x, process, CAPTION)
+        checks.ok("then the main window opens")
+        check_outer_corner(x, checks, client)
+        check_plain_window(x, checks, client)
+        close_window(x, checks, process, client, "alt+F4")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--artwork")
+    parser.add_argument("--screenshot")
+    args = parser.parse_args()
+    program = Program([os.path.abspath(args.program)])
+    screenshot = os.path.abspath(args.screenshot) if args.screenshot else None
+    artwork = os.path.abspath(args.artwork) if args.artwork else None
+
+    checks = Checks()
+    with XSession() as x:
+        print("display %s, xfwm4 managing it" % x.display, flush=True)
+        run_scenario(checks, play_known_pictures, x, program)
+        run_scenario(checks, start_without_pictures, x, program)
+        if artwork:
+            run_scenario(checks, show_artwork, x, program, artwork, screenshot)
+        return report(checks, x)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,36 @@
+// The site folder is what a host publishes whole: it holds the files the game loads, which its
+// service worker keeps for offline play, and the worker itself, and nothing of the build's.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { it } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { SITE } from './site_folder.mjs';
+
+function filesUnder(folder) {
+  return fs.readdirSync(folder, { recursive: true, withFileTypes: true })
+    .filter((entry) => !entry.isDirectory())
+    .map((entry) => path.relative(folder, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'));
+}
+
+function workerFiles(name) {
+  const worker = fs.readFileSync(path.join(SITE, 'service-worker.js'), 'utf8');
+  const list = worker.match(new RegExp(`^const ${name} = \\[(.*?)\\]`, 'm'));
+  assert.ok(list, `service-worker.js has no list ${name}`);
+  return [...list[1].matchAll(/'([^']*)'/g)].map((m) => m[1]).filter((file) => file !== './');
+}
+
+it('holds exactly the files the service worker keeps, and the worker', () => {
+  const kept = [...workerFiles('FILES'), ...workerFiles('INSTALL_FILES'), 'service-worker.js'];
+  assert.deepEqual(filesUnder(SITE).sort(), kept.sort());
+});
+
+it('names no folder of the machine that built it', () => {
+  const build = path.dirname(SITE);
+  const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+  for (const file of filesUnder(SITE)) {
+    const bytes = fs.readFileSync(path.join(SITE, file));
+    for (const folder of [build, source])
+      assert.equal(bytes.indexOf(folder), -1, `${file} names ${folder}`);
+  }
+});

@@ -1,0 +1,313 @@
+"""The Windows installer under Wine, in a prefix of its own, on a display with a window manager.
+
+    python3 -m tests.win32.packages.installer_test --installer NEW.exe --older OLD.exe
+        --version V --icon ICO --ravu DIR --prefix PREFIX
+
+  1. A silent install (/S): the files in Program Files\\Melorin, the Start-menu shortcut read
+     from its .lnk (target, working folder, icon), the uninstall key with every value, the
+     flower on the installer and the uninstaller.
+  2. The game started through that shortcut, from a folder without pictures: its window shows
+     36 backs, so it runs in the shortcut's working folder; Alt+F4 ends it with status 0.
+  3. The quiet uninstall command of the key: the files, the shortcut and the key are gone, and
+     the prefix holds nothing it did not hold before the install but the uninstaller's copy of
+     itself in the user's Temp folder, which Windows removes at the next start, and Wine at the
+     next start of the prefix (checked after one); Wine's reflection of the host's fonts, which
+     a font installed on the machine meanwhile changes, is told apart (host_fonts.py).
+  4. An upgrade: OLD.exe installed into a folder of the user's choice, then NEW.exe over it:
+     one version, one key and one shortcut, in the folder the user chose, with the file that
+     only OLD.exe had gone; then uninstalled as in 3.
+Prints one line per check; the exit status is 0 only when every check passed.
+"""
+
+import argparse
+import glob
+import ntpath
+import os
+import re
+import shlex
+import shutil
+import sys
+import time
+
+from tests.harness.window_checks import Checks, report, run_scenario
+from tests.harness.wine_prefix import WinePrefix
+from tests.harness.x_session import XSession, wait_until
+from tests.harness import game_board
+from tests.win32.packages import host_fonts, icons, prefix_state, shell_link
+
+PROGRAMS = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
+SHORTCUT = PROGRAMS + r"\Melorin.lnk"
+DEFAULT_FOLDER = r"C:\Program Files\Melorin"
+CHOSEN_FOLDER = r"C:\Games\Melorin"
+UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+KEY = UNINSTALL + r"\Melorin"
+PUBLISHER = "The Melorin developers"
+ONLY_IN_OLDER = "NEWS.txt"  # what tests/win32/packages/older_version.cmake adds
+
+# What Wine changes in a prefix by itself: the links of the serial ports at each start, and the
+# device classes of the display once a program has opened a window.
+_CHURN = re.compile(r"^(changed file dosdevices/|\w+ +registry system\.reg "
+                    r"\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\)")
+# The uninstaller runs from a copy of itself in the user's Temp folder, marked for removal at
+# the next start; the folder of that copy is marked first, while it still holds the copy.
+_UNINSTALLER_COPY = re.compile(
+    r"^added   (folder|file) drive_c/users/[^/]+/Temp/~nsu[0-9A-F]+\.tmp(/Un\.exe)? ")
+_PENDING_REMOVAL = re.compile(
+    r"^added   registry system\.reg \[System\\\\CurrentControlSet\\\\Control\\\\Session Manager\] "
+    r"PendingFileRenameOperations ")
+
+
+def remains(before, after, prefix):
+    """What differs between two states of the prefix but Wine's own changes: its churn, and
+    its reflection of the host's fonts, which a font package installed or removed on the
+    machine during the run changes (printed, for they are left out)."""
+    fonts = host_fonts.reflected(before, after, prefix)
+    for line in prefix_state.differences({what: before[what] for what in fonts if what in before},
+                                         {what: after[what] for what in fonts if what in after}):
+        print("#   Wine's reflection of a host font, left out: " + line)
+    return [line for line in prefix_state.differences(before, after, left_out=fonts)
+            if not _CHURN.match(line)]
+
+
+def expected_files(ravu):
+    return sorted(["melorin.exe", "uninstall.exe", "LICENSE.txt", "README.txt"]
+                  + ["ravu/" + name for name in os.listdir(ravu) if name.endswith(".bmp")])
+
+
+def installed_files(folder):
+    found = []
+    for path, _folders, files in os.walk(folder):
+        found += [os.path.relpath(os.path.join(path, name), folder).replace(os.sep, "/")
+                  for name in files]
+    return sorted(found)
+
+
+class InstallerTest:
+    def __init__(self, args, x, checks):
+        self.args, self.x, self.checks = args, x, checks
+        self.icon = icons.ico_images(args.icon)
+
+    def session(self):
+        return WinePrefix(self.x, self.args.prefix)
+
+    def state(self):
+        """The prefix's files and registry, taken with no server running in it."""
+        return prefix_state.take(self.args.prefix)
+
+    def install(self, wine, installer, *options):
+        status, output = wine.run([installer, "/S"] + list(options), check=False)
+        self.checks.expect(status == 0, "%s %s ends with status 0"
+                           % (os.path.basename(installer), " ".join(("/S",) + options)),
+                           "status %d: %s" % (status, output))
+        # The installer runs the uninstaller of the version it replaces.
+        wine.wait_for_programs()
+
+    def check_files(self, wine, folder):
+        found = installed_files(wine.unix_path(folder))
+        expected = expected_files(self.args.ravu)
+        self.checks.expect(found == expected, "%s holds the program, ravu\\ and the texts" % folder,
+                           "missing %s, unexpected %s" % (sorted(set(expected) - set(found)),
+                                                          sorted(set(found) - set(expected))))
+        installed = os.path.join(wine.unix_path(folder), "ravu")
+        same = all(_same_file(os.path.join(self.args.ravu, name), os.path.join(installed, name))
+                   for name in os.listdir(self.args.ravu)
+                   if os.path.exists(os.path.join(installed, name)))
+        self.checks.expect(same, "the installed pictures are the shipped ones, byte for byte")
+
+    def check_shortcut(self, wine, folder):
+        program = folder + r"\melorin.exe"
+        link = shell_link.read(wine.unix_path(SHORTCUT))
+        self.checks.expect(link.local_base_path == program, "the shortcut's target is " + program,
+                           repr(link.local_base_path))
+        self.checks.expect(link.working_dir == folder, "the shortcut starts in " + folder,
+                           repr(link.working_dir))
+        self.checks.expect((link.icon_location, link.icon_index) == (program, 0),
+                           "the shortcut's icon is the program's first",
+                           "%r, %d" % (link.icon_location, link.icon_index))
+        others = [name for name in os.listdir(wine.unix_path(PROGRAMS))
+                  if "melorin" in name.lower()]
+        self.checks.expect(others == ["Melorin.lnk"], "the Start menu holds one Melorin shortcut",
+                           repr(others))
+
+    def check_key(self, wine, folder, version):
+        values = wine.registry_values(KEY) or {}
+        uninstaller = folder + r"\uninstall.exe"
+        size = sum(os.path.getsize(os.path.join(wine.unix_path(folder), name))
+                   for name in expected_files(self.args.ravu))
+        expected = {
+            "DisplayName": ("REG_SZ", "Melorin"),
+            "DisplayVersion": ("REG_SZ", version),
+            "Publisher": ("REG_SZ", PUBLISHER),
+            "DisplayIcon": ("REG_SZ", folder + r"\melorin.exe,0"),
+            "InstallLocation": ("REG_SZ", folder),
+            "UninstallString": ("REG_SZ", '"%s"' % uninstaller),
+            "QuietUninstallString": ("REG_SZ", '"%s" /S' % uninstaller),
+            "NoModify": ("REG_DWORD", "0x1"),
+            "NoRepair": ("REG_DWORD", "0x1"),
+        }
+        for name, value in expected.items():
+            self.checks.expect(values.get(name) == value, "the key's %s is %s" % (name, value[1]),
+                               repr(values.get(name)))
+        kind, data = values.get("EstimatedSize", ("none", "0"))
+        kilobytes = int(data, 16) if kind == "REG_DWORD" else -1
+        # Counted in whole kilobytes per file, so a little more than the bytes / 1024.
+        files = len(expected_files(self.args.ravu))
+        self.checks.expect(size // 1024 <= kilobytes <= size // 1024 + files,
+                           "the key's EstimatedSize, %d KB, is the size of the files" % kilobytes,
+                           "%d bytes installed" % size)
+        _status, listing = wine.run(["reg", "query", UNINSTALL])
+        keys = [line for line in listing.splitlines() if "melorin" in line.lower()]
+        self.checks.expect(len(keys) == 1, "one uninstall key names Melorin", repr(keys))
+
+    def check_icons(self, wine, folder):
+        # The shortcut and the list of programs show the program's own icon.
+        for what, path in (("installer", self.args.installer),
+                           ("uninstaller", wine.unix_path(folder + r"\uninstall.exe")),
+                           ("program", wine.unix_path(folder + r"\melorin.exe"))):
+            groups = icons.program_icon_groups(path)
+            self.checks.expect(groups == [self.icon], "the %s's icon is the flower, all %d images"
+                               % (what, len(self.icon)), "%d icon groups" % len(groups))
+
+    def play_from_shortcut(self, wine, folder):
+        """Starts the game as the Start menu does, from a folder without ravu\\."""
+        start = wine.start(["start", "/wait", SHORTCUT], cwd=self.x.folder, log_name="start.log")
+        program = folder + r"\melorin.exe"
+        try:
+            pid = wait_until(lambda: next((p for p, command in wine.programs().items()
+                                           if command == program), None), 30, program)
+            window = game_board.game_window(self.x, pid)
+            self.checks.ok("the shortcut starts %s" % program)
+            game_board.check_backs(self.checks, self.x, window,
+                                   os.path.join(wine.unix_path(folder), "ravu", "def.bmp"),
+                                   "the game started by the shortcut")
+            game_board.close(self.x, window)
+            status = start.wait(timeout=20)
+            self.checks.expect(status == 0, "Alt+F4 ends the game with status 0", str(status))
+        finally:
+            self.x.stop(start)
+
+    def uninstall(self, wine):
+        _kind, command = (wine.registry_values(KEY) or {}).get("QuietUninstallString",
+                                                                ("", '""'))
+        argv = shlex.split(command.replace("\\", "\\\\"))
+        status, output = wine.run(argv, check=False)
+        self.checks.expect(status == 0, "the quiet uninstall command ends with status 0",
+                           "status %d: %s" % (status, output))
+        wine.wait_for_programs()
+
+    def check_removed(self, wine, folder):
+        self.checks.expect(not os.path.exists(wine.unix_path(folder)), folder + " is gone")
+        self.checks.expect(not os.path.exists(wine.unix_path(SHORTCUT)), "the shortcut is gone")
+        self.checks.expect(wine.registry_values(KEY) is None, "the uninstall key is gone")
+
+    def check_nothing_left(self, before, what):
+        print("# what the prefix holds after %s that it did not before:" % what)
+        left = remains(before, self.state(), self.args.prefix)
+        for line in left or ["nothing"]:
+            print("#   " + line)
+        unexplained = [line for line in left
+                       if not (_UNINSTALLER_COPY.match(line) or _PENDING_REMOVAL.match(line))]
+        self.checks.expect(not unexplained, "after %s the prefix holds nothing new but the "
+                           "uninstaller's copy in Temp, marked for removal" % what,
+                           "; ".join(unexplained))
+        # The next start of the prefix removes the copy; its folder stays, for it was marked
+        # first, while it still held the copy.
+        with self.session():
+            pass
+        print("# and after the next start of the prefix:")
+        left = remains(before, self.state(), self.args.prefix)
+        for line in left or ["nothing"]:
+            print("#   " + line)
+        unexplained = [line for line in left if not (_UNINSTALLER_COPY.match(line)
+                                                      and line.startswith("added   folder"))]
+        self.checks.expect(not unexplained, "after the next start only the copy's empty folder "
+                           "may stay", "; ".join(unexplained))
+
+    def prepare_baseline(self):
+        """The user's own folder of games, where the upgrade installs; and no folder of an
+        uninstaller's copy that earlier runs left: an uninstaller picks the first free name of
+        26 for its copy."""
+        wine = WinePrefix(self.x, self.args.prefix)
+        os.makedirs(wine.unix_path(ntpath.dirname(CHOSEN_FOLDER)), exist_ok=True)
+        users = os.path.join(self.args.prefix, "drive_c", "users")
+        for folder in glob.glob(os.path.join(users, "*", "Temp", "~nsu*.tmp")):
+            os.rmdir(folder)
+
+    def holds_the_game(self):
+        """Whether an interrupted run left the game installed in the kept prefix."""
+        wine = WinePrefix(self.x, self.args.prefix)
+        system = os.path.join(self.args.prefix, "system.reg")
+        return (any(os.path.exists(wine.unix_path(path))
+                    for path in (DEFAULT_FOLDER, CHOSEN_FOLDER, SHORTCUT))
+                or (os.path.exists(system) and "Uninstall\\\\Melorin]" in open(system).read()))
+
+
+def install_and_uninstall(_x, _checks, test, before):
+    """A silent install, the game started by its shortcut, a silent uninstall."""
+    with test.session() as wine:
+        test.install(wine, test.args.installer)
+        test.check_files(wine, DEFAULT_FOLDER)
+        test.check_shortcut(wine, DEFAULT_FOLDER)
+        test.check_key(wine, DEFAULT_FOLDER, test.args.version)
+        test.check_icons(wine, DEFAULT_FOLDER)
+        test.play_from_shortcut(wine, DEFAULT_FOLDER)
+        test.uninstall(wine)
+        test.check_removed(wine, DEFAULT_FOLDER)
+    test.check_nothing_left(before, "a silent install and uninstall")
+
+
+def upgrade(_x, checks, test, before):
+    """An older version in a folder of the user's choice, upgraded, then uninstalled."""
+    with test.session() as wine:
+        test.install(wine, test.args.older, "/D=" + CHOSEN_FOLDER)
+        older_only = os.path.join(wine.unix_path(CHOSEN_FOLDER), ONLY_IN_OLDER)
+        checks.expect(os.path.exists(older_only),
+                      "the older version is installed in " + CHOSEN_FOLDER)
+        test.install(wine, test.args.installer)
+        checks.expect(not os.path.exists(wine.unix_path(DEFAULT_FOLDER)),
+                      "the upgrade goes to the folder of the installed version")
+        checks.expect(not os.path.exists(older_only),
+                      "the upgrade removed the older version's " + ONLY_IN_OLDER)
+        test.check_files(wine, CHOSEN_FOLDER)
+        test.check_shortcut(wine, CHOSEN_FOLDER)
+        test.check_key(wine, CHOSEN_FOLDER, test.args.version)
+        test.uninstall(wine)
+        test.check_removed(wine, CHOSEN_FOLDER)
+    test.check_nothing_left(before, "an upgrade and an uninstall")
+
+
+def _same_file(a, b):
+    with open(a, "rb") as first, open(b, "rb") as second:
+        return first.read() == second.read()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    for name in ("installer", "older", "version", "icon", "ravu", "prefix"):
+        parser.add_argument("--" + name, required=True)
+    args = parser.parse_args()
+    args.prefix = os.path.abspath(args.prefix)
+    checks = Checks()
+    with XSession() as x:
+        test = InstallerTest(args, x, checks)
+        print("display %s, xfwm4 managing it; prefix %s" % (x.display, args.prefix), flush=True)
+        if test.holds_the_game():
+            print("# the kept prefix holds the game from an interrupted run: making a new one")
+            shutil.rmtree(args.prefix)
+        began = time.monotonic()
+        new = not os.path.exists(os.path.join(args.prefix, "system.reg"))
+        # A new prefix's second start still changes some of what its first one set up.
+        for _start in range(2 if new else 1):
+            with test.session():
+                pass
+        print("# prefix %s (%.1f s)" % ("made" if new else "kept", time.monotonic() - began),
+              flush=True)
+        test.prepare_baseline()
+        before = test.state()
+        run_scenario(checks, install_and_uninstall, x, test, before)
+        run_scenario(checks, upgrade, x, test, before)
+        return report(checks, x)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
