@@ -24,10 +24,11 @@ struct Image {
 
 // The largest picture Decode makes. Past it, decoding fails as it would when the system refuses
 // the memory: OutOfMemoryError(), an EOSError with the system's code (12 on Linux, 8 on Windows).
-// The default admits 8192 x 8192, 256 MiB of pixels: far past any card, and a bound on what a few
-// bytes of RLE can make the reader allocate.
+// The default admits kLargestSquare x kLargestSquare, 256 MiB of pixels: far past any card, and a
+// bound on what a few bytes of RLE can make the reader allocate.
 struct PixelBudget {
-  std::uint64_t maxPixels = std::uint64_t{1} << 26;
+  static constexpr std::int32_t kLargestSquare = 8192;
+  std::uint64_t maxPixels = std::uint64_t{kLargestSquare} * kLargestSquare;
   std::int32_t maxSide = 65535;
 };
 

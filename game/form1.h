@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "card_control.h"
 #include "form_host.h"
@@ -42,6 +43,12 @@ class TForm1 {
   // instead of being counted, so it stays at 17 while the win message is open.
   std::int32_t PairsFound = 0;
   std::int32_t OpenCount = 0;
+
+  // The picture files FormCreate reads, relative to the working directory: the face of pair
+  // 1..kPairs, and the card back. Every other list of them (the page's, the artwork's) is made
+  // from these.
+  static std::string FaceFile(std::int32_t pair);
+  static std::string CoverFile();
 
   // Builds the board. A failing picture load ends it at that step; whatever was
   // built before stays as it is.

@@ -7,13 +7,9 @@ namespace melorin {
 
 namespace {
 
-// Relative to the working directory. Windows takes "/" as a separator too, and expands the path
-// with backslashes in the error texts, so one spelling serves every system.
+// Windows takes "/" as a separator too, and expands the path with backslashes in the error
+// texts, so one spelling serves every system.
 constexpr const char* kPictureFolder = "ravu/";
-
-std::string CoverFile() { return std::string(kPictureFolder) + "def.bmp"; }
-
-std::string FaceFile(std::int32_t pair) { return kPictureFolder + std::to_string(pair) + ".bmp"; }
 
 void PlaceCard(CardControl& card, std::int32_t left, std::int32_t top) {
   card.SetLeft(left);
@@ -23,6 +19,12 @@ void PlaceCard(CardControl& card, std::int32_t left, std::int32_t top) {
 }
 
 }  // namespace
+
+std::string TForm1::FaceFile(std::int32_t pair) {
+  return kPictureFolder + std::to_string(pair) + ".bmp";
+}
+
+std::string TForm1::CoverFile() { return std::string(kPictureFolder) + "def.bmp"; }
 
 void TForm1::FormCreate() {
   ClearTurnState();

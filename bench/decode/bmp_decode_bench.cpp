@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench_pictures.h"
+#include "bmp_image.h"
 #include "page_policy.h"
 #include "readers.h"
 
@@ -30,7 +31,7 @@ using melorin::bench::PolicyName;
 using melorin::bench::Reader;
 
 constexpr std::int32_t kDefaultSide = 4096;
-constexpr std::int32_t kMaxSide = 8192;  // the reader's own pixel budget
+constexpr std::int32_t kMaxSide = melorin::bmp::PixelBudget::kLargestSquare;
 constexpr const char* kSizeFlag = "--size=";
 
 // Reads and removes --size=N from the arguments; -1 when its value is not a usable side.

@@ -53,6 +53,8 @@ TApplication::TApplication(int& argc, char** argv)
   setDesktopFileName(QStringLiteral(MELORIN_APP_ID));
 }
 
+bool TApplication::OnWayland() { return platformName().startsWith(QLatin1String("wayland")); }
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = false;
   Guard([&] { handled = QApplication::notify(receiver, event); });

@@ -17,6 +17,9 @@ class TApplication final : public QApplication, public TApplicationBase {
   // screen.
   TApplication(int& argc, char** argv);
 
+  // Whether the program runs on Wayland itself (any of Qt's wayland plugins), not through X.
+  static bool OnWayland();
+
   bool notify(QObject* receiver, QEvent* event) override;
   void Run() override;
 

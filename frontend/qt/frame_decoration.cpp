@@ -3,12 +3,12 @@
 #include <qdrawutil.h>
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
 
+#include "application.h"
 #include "window_settings.h"
 
 namespace melorin {
@@ -24,9 +24,7 @@ constexpr int kButtonMargin = 2;
 }  // namespace
 
 void FrameOnWayland(QWidget& window) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-    new FrameDecoration(window);
-  }
+  if (TApplication::OnWayland()) new FrameDecoration(window);
 }
 
 FrameDecoration::FrameDecoration(QWidget& window) : QWidget(&window), window_(window) {

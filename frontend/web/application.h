@@ -9,9 +9,9 @@ namespace melorin {
 // is shown in the error box and goes no further.
 class TApplication final : public TApplicationBase {
  public:
-  // The program's title, the error box's caption, as the program file's name gives it on the
-  // desktop.
-  static constexpr const char* kTitle = "melorin";
+  // The program's title, the error box's caption. On the desktop the program file's name gives
+  // it; the page has the name of its module's file (melorin.js), as the build names it.
+  static constexpr const char* kTitle = MELORIN_MODULE_NAME;
 
   // Lets the page's events through; the browser's loop runs them from here on.
   void Run() override;

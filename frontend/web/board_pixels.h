@@ -12,8 +12,8 @@ namespace melorin {
 // WebAssembly is little-endian, so each pixel is the word 0xAABBGGRR.
 class BoardPixels final : public Canvas {
  public:
-  // The window's background: the desktop's button face.
-  static constexpr std::uint32_t kBackground = 0xFFF0F0F0;
+  // The window's background, the page's (melorin.css).
+  static constexpr std::uint32_t kBackground = 0xFF000000 | MELORIN_BUTTON_FACE;
 
   void Resize(std::int32_t width, std::int32_t height);
   std::int32_t Width() const { return width_; }

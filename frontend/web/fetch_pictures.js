@@ -10,7 +10,7 @@
 // itself for it on every later visit, until a start succeeds (service-worker.js).
 Module['melorinFetched'] = (function () {
   var paths = Array.prototype.map.call(
-    document.querySelectorAll('link[rel="preload"][href$=".bmp"]'),
+    document.querySelectorAll('link[rel="preload"][data-picture]'),
     function (link) {
       return link.getAttribute('href');
     });

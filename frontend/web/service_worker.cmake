@@ -1,8 +1,11 @@
-# Writes service-worker.js into the page's folder: the list of what the game loads, the list of
-# what a browser fetches to install it, and a cache name made of their contents, so that every
-# change makes a new cache.
+# Writes service-worker.js into the page's folder: the list of what the game loads (the page's
+# files and the pictures the game names), the list of what a browser fetches to install it, and a
+# cache name made of their contents, so that every change makes a new cache.
 #   cmake -DPAGE_DIR=<folder> -DTEMPLATE=<service-worker.js.in> "-DFILES=<a;b;...>"
-#         "-DINSTALL_FILES=<c;d;...>" -P service_worker.cmake
+#         "-DINSTALL_FILES=<c;d;...>" "-DFACTS_COMMAND=<node;page_facts.js>" -P service_worker.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/page_facts.cmake)
+page_facts(pictures PICTURES)
+list(APPEND FILES ${PICTURES})
 set(hashes "")
 foreach(file IN LISTS FILES INSTALL_FILES)
   if(NOT file STREQUAL "./")
@@ -19,5 +22,6 @@ function(quoted_list list out)
   set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 quoted_list(FILES MELORIN_OFFLINE_FILES)
+quoted_list(PICTURES MELORIN_PICTURE_FILES)
 quoted_list(INSTALL_FILES MELORIN_INSTALL_FILES)
 configure_file(${TEMPLATE} ${PAGE_DIR}/service-worker.js @ONLY)

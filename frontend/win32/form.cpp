@@ -26,17 +26,9 @@ HICON LoadMainIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
 // Once per process, however many windows of the class it makes.
 void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
   static const ATOM atom = [&] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    // The second press of a double click then arrives as a WM_xBUTTONDBLCLK of its own.
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
+    WNDCLASSEXW windowClass = TForm::WindowClass(instance, procedure, TForm::kClassName);
     windowClass.hIcon = LoadMainIcon(instance, SM_CXICON, SM_CYICON);
     windowClass.hIconSm = LoadMainIcon(instance, SM_CXSMICON, SM_CYSMICON);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = TForm::kClassName;
     return RegisterClassExW(&windowClass);
   }();
   if (atom == 0) throw SystemError(static_cast<int>(GetLastError()));

@@ -21,6 +21,21 @@ class TForm final : public TFormBase {
   static constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   static constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW;
 
+  // The window class, its icons aside (they come from the program's resources): the start-up
+  // benchmark's empty window is registered with it too, so that it measures the same window.
+  static WNDCLASSEXW WindowClass(HINSTANCE instance, WNDPROC procedure, const wchar_t* name) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // The second press of a double click then arrives as a WM_xBUTTONDBLCLK of its own.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = name;
+    return windowClass;
+  }
+
   // Every message the window handles is guarded by application.
   explicit TForm(TApplication& application);
   ~TForm() override;

@@ -10,11 +10,14 @@
 #include "card_back.h"
 #include "card_face.h"
 #include "flower_icon.h"
+#include "form1.h"
 #include "icon_file.h"
 
 namespace melorin::artwork {
 namespace {
 
+// The desktop's icon theme's sizes, from a menu's to a software centre's; the packages install
+// every one drawn.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // The sizes Windows asks a program's icon for: its small and large icons, the taskbar's and
 // the file manager's.
@@ -46,13 +49,17 @@ void SaveBytes(const QByteArray& bytes, const QString& path) {
 
 void WriteArtwork(const std::string& outDir) {
   const QDir root(QString::fromStdString(outDir));
+  const auto file = [&root](const std::string& path) {
+    return root.filePath(QString::fromStdString(path));
+  };
   for (int pair = 1; pair <= kFaceCount; ++pair) {
-    Save(DrawCardFace(pair), root.filePath(QString("ravu/%1.bmp").arg(pair)), "BMP");
+    Save(DrawCardFace(pair), file(TForm1::FaceFile(pair)), "BMP");
   }
-  Save(DrawCardBack(), root.filePath("ravu/def.bmp"), "BMP");
+  Save(DrawCardBack(), file(TForm1::CoverFile()), "BMP");
   Save(DrawFlowerIcon(50), root.filePath("data/icons/melorin.bmp"), "BMP");
   for (int size : kIconSizes) {
-    const QString path = QString("data/icons/hicolor/%1x%1/apps/net.melorin.Melorin.png").arg(size);
+    const QString path =
+        QString("data/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(MELORIN_APP_ID);
     Save(DrawFlowerIcon(size), root.filePath(path), "PNG");
   }
   for (int size : kWebIconSizes) {

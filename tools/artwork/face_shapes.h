@@ -3,9 +3,12 @@
 #include <QColor>
 #include <QPainterPath>
 
+#include "form1.h"
+
 namespace melorin::artwork {
 
-inline constexpr int kFaceCount = 18;
+// A face for each pair of the game.
+inline constexpr int kFaceCount = TForm1::kPairs;
 
 // What a face shows: a filled outline, in card pixels (0..50 both ways), and its colour.
 struct FaceShape {
