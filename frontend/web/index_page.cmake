@@ -1,7 +1,8 @@
 # Writes the site's index.html from its template: the title is the window's caption, and a
-# preload link is made for each picture the game reads, both as the game states them.
+# preload link is made for each picture the game reads, both as the game states them; the theme
+# colour is the style sheet's background.
 #   cmake -DTEMPLATE=<index.html.in> -DOUTPUT=<index.html> "-DFACTS_COMMAND=<node;page_facts.js>"
-#         -P index_page.cmake
+#         -DMELORIN_BUTTON_FACE=<rrggbb> -P index_page.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/page_facts.cmake)
 page_facts(caption MELORIN_CAPTION)
 page_facts(pictures pictures)
