@@ -19,6 +19,7 @@ packages=(
   debootstrap  # the packager's build on a clean root: tools/packager_build.sh
   emscripten node-acorn optipng  # the browser build: cmake --preset web
   chromium firefox-esr  # the browser tests and benchmarks: tests/web/browser, bench/web
+  nginx  # the site served as a host serves it: tests/web/browser/nginx_site.mjs, bench/web
 )
 # node and npm run the browser tests. Debian's own (nodejs 18, npm 9) do; a newer node installed
 # from elsewhere brings its own npm and stands in for Debian's packages, which conflict with it.
@@ -38,6 +39,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"
+  # Debian's nginx starts a system server on port 80 where services may start. The tests and
+  # benchmarks start nginx of their own, so the one installed here is stopped and kept from
+  # starting with the machine; a server the machine ran before is left alone.
+  if [[ " ${missing[*]} " == *" nginx "* ]]; then
+    if [ -d /run/systemd/system ]; then
+      "${sudo[@]}" systemctl disable --now --quiet nginx
+    else
+      "${sudo[@]}" update-rc.d nginx disable >/dev/null 2>&1 || true
+      "${sudo[@]}" invoke-rc.d nginx stop >/dev/null 2>&1 || true
+    fi
+  fi
 fi
 
 # The browser tests' node tools, exactly as package-lock.json pins them; installed again only

@@ -42,7 +42,7 @@ inEachBrowser('the installed app', (context) => {
 
   it('leaves the icons only the manifest names out of a first visit, and keeps each once a browser asks for it', async () => {
     const { server } = context;
-    server.served.length = 0;
+    server.clearServed();
     const page = await openGame(context);
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The page links none of them: Firefox would fetch a linked touch icon on every first visit.
@@ -63,7 +63,7 @@ inEachBrowser('the installed app', (context) => {
       return !!(await cache.match(new URL(src, location).href));
     }, icon);
     assert.ok(kept, `${icon} was not kept once asked for`);
-    server.served.length = 0;
+    server.clearServed();
     await page.evaluate((src) => fetch(src), icon);
     assert.deepEqual(server.served.map((r) => r.path).filter((p) => p === icon), [], `${icon} asked of the server again`);
     assertNoProblems(page);

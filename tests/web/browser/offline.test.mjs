@@ -8,9 +8,8 @@ import { it } from 'node:test';
 import { BACK, allBacks, assertCells, readCells } from './board.mjs';
 import { closeBox, CLOSINGS, readBox, waitForBox } from './message_box.mjs';
 import { PRESSES, pressCell } from './presses.mjs';
-import { assertNoProblems, inEachBrowser, openFaulted, openGame, waitForStart, workerActive } from './session.mjs';
+import { assertNoProblems, inEachBrowser, openFaulted, openGame, startServer, waitForStart, workerActive } from './session.mjs';
 import { SITE } from './site_folder.mjs';
-import { startSiteServer } from './site_server.mjs';
 
 // Asks for the service worker's script again and resolves once a new one, if there is one, is
 // active.
@@ -113,22 +112,22 @@ inEachBrowser('offline', (context) => {
       const page = await openGame(context);
       assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
       try {
-        server.setOffline(true);
+        await server.setOffline(true);
         assert.deepEqual(await visit(page, server, address), { page: 'kept', script: 'kept' }, 'offline');
-        server.setOffline(false);
+        await server.setOffline(false);
         await publishNextBuild(page, server);
         assert.deepEqual(await visit(page, server, address), { page: 'kept', script: 'kept' },
           'the first visit once the next build is published');
         await page.evaluate(workerUpdated);
         assert.deepEqual(await visit(page, server, address), { page: 'next', script: 'next' },
           'the visit once the next build is kept');
-        server.setOffline(true);
+        await server.setOffline(true);
         assert.deepEqual(await visit(page, server, address), { page: 'next', script: 'next' },
           'the next build offline');
         assertNoProblems(page);
         await page.close();
       } finally {
-        server.setOffline(false);
+        await server.setOffline(false);
         server.clearReplaced();
       }
     });
@@ -138,7 +137,7 @@ inEachBrowser('offline', (context) => {
     const page = await openGame(context);
     assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
     try {
-      server.setOffline(true);
+      await server.setOffline(true);
       await assert.rejects(fetch(server.page), 'the server still answers');
       await page.reload();
       await waitForStart(page);
@@ -151,7 +150,7 @@ inEachBrowser('offline', (context) => {
       assertNoProblems(page);
       await page.close();
     } finally {
-      server.setOffline(false);
+      await server.setOffline(false);
     }
   });
 
@@ -159,7 +158,7 @@ inEachBrowser('offline', (context) => {
     const { server } = context;
     const page = await openGame(context);
     assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
-    server.served.length = 0;
+    server.clearServed();
     await page.reload();
     await waitForStart(page);
     const asked = server.served.map((r) => r.path).filter((p) => BUILD_FILES.includes(p));
@@ -185,14 +184,14 @@ inEachBrowser('offline', (context) => {
       await page.reload();
       await waitForStart(page);
       assertCells(await readCells(page), Array(36).fill(5), 'the board of the second visit since');
-      server.setOffline(true);
+      await server.setOffline(true);
       await page.reload();
       await waitForStart(page);
       assertCells(await readCells(page), Array(36).fill(5), 'the board of the new build, offline');
       assertNoProblems(page);
       await page.close();
     } finally {
-      server.setOffline(false);
+      await server.setOffline(false);
       server.clearReplaced();
     }
   });
@@ -235,14 +234,14 @@ inEachBrowser('offline', (context) => {
     assert.equal(await readBox(page), null, 'a box opened once the picture was back');
     assert.ok(await page.evaluate(workerActive), 'no service worker is active after the second visit');
     try {
-      server.setOffline(true);
+      await server.setOffline(true);
       await page.reload();
       await waitForStart(page);
       assertCells(await readCells(page), allBacks(), 'the board reloaded offline');
       assertNoProblems(page);
       await page.close();
     } finally {
-      server.setOffline(false);
+      await server.setOffline(false);
     }
   });
 
@@ -271,32 +270,32 @@ inEachBrowser('offline', (context) => {
         await expectGame('the visit as the host broke the file');
         await page.waitFor(otherKept, [rel, picture(5)], 'the worker to keep the broken picture');
         await expectBox('the visit from the kept broken picture');
-        server.setOffline(true);
+        await server.setOffline(true);
         await expectBox('the next visit offline');
-        server.setOffline(false);
+        await server.setOffline(false);
         await expectBox('the next visit online, the file still broken');
         server.clearFaults();
-        server.served.length = 0;
+        server.clearServed();
         await expectGame('the visit once the host has mended the file');
         assert.ok(server.served.some((r) => r.path === rel), 'the mended picture was not asked of the server');
         await page.waitFor(pictureKept, [rel, picture(5)], 'the worker to keep the mended picture');
-        server.setOffline(true);
+        await server.setOffline(true);
         await expectGame('the next visit offline');
-        server.setOffline(false);
-        server.served.length = 0;
+        await server.setOffline(false);
+        server.clearServed();
         await expectGame('the next visit online');
         await page.waitFor(() => document.readyState === 'complete', null, 'the page to load');
         assertNoProblems(page);
         await page.close();
       } finally {
-        server.setOffline(false);
+        await server.setOffline(false);
         server.clearFaults();
       }
     });
 
   it('two copies of the game on one origin keep a cache each, and each plays offline', async () => {
     // The second copy's path holds characters that a route's pattern must escape.
-    const server = await startSiteServer({ root: SITE, copies: ['/copy(2)+/'] });
+    const server = await startServer({ root: SITE, copies: ['/copy(2)+/'] });
     const page = await context.browser.newPage(server.origin);
     const copies = [server.page, `${server.origin}/copy(2)+/`];
     try {
@@ -309,7 +308,7 @@ inEachBrowser('offline', (context) => {
       assert.equal(names.length, 2, `the caches: ${names}`);
       for (const copy of copies)
         assert.ok(names.some((n) => n.includes(` ${copy} `)), `no cache is named for ${copy}: ${names}`);
-      server.setOffline(true);
+      await server.setOffline(true);
       for (const copy of copies) {
         await page.goto(copy);
         await waitForStart(page);

@@ -1,24 +1,33 @@
-// What every browser test starts from: the built site served by a server of the test's own,
-// one browser of each kind for a whole file of tests, and a fresh page (its own profile, so no
-// cache or service worker carries over) for each test.
+// What every browser test starts from: the built site served by a server of the test's own (or,
+// with MELORIN_SERVER=nginx, by Debian's nginx from the hosts' configuration), one browser of
+// each kind for a whole file of tests, and a fresh page (its own profile, so no cache or service
+// worker carries over) for each test.
 import assert from 'node:assert/strict';
 import { after, before, describe } from 'node:test';
 import { BROWSERS, BROWSER_TITLES, launch } from './browsers.mjs';
 import { SITE } from './site_folder.mjs';
+import { startNginxSite } from './nginx_site.mjs';
 import { startSiteServer } from './site_server.mjs';
 
 // A test that hangs fails its browser's suite, the tests still waiting named, well before CTest's
 // limit for the file would end it without a word.
 const SUITE_TIMEOUT_MS = 480_000;
 
+const NGINX = process.env.MELORIN_SERVER === 'nginx';
+
+// The site's server for a test: options as startSiteServer's; under nginx, only those it knows.
+export function startServer(options) {
+  return NGINX ? startNginxSite(options) : startSiteServer(options);
+}
+
 // Runs `body(context)` once for each browser, in a suite named for the browser; context.browser
 // and context.server are ready inside the tests.
 export function inEachBrowser(title, body) {
   for (const name of BROWSERS) {
-    describe(`${BROWSER_TITLES[name]}: ${title}`, { timeout: SUITE_TIMEOUT_MS }, () => {
+    describe(`${BROWSER_TITLES[name]}${NGINX ? ' from nginx' : ''}: ${title}`, { timeout: SUITE_TIMEOUT_MS }, () => {
       const context = { name };
       before(async () => {
-        context.server = await startSiteServer({ root: SITE });
+        context.server = await startServer({ root: SITE });
         context.browser = await launch(name);
       });
       after(async () => {

@@ -131,6 +131,9 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
     page: `${origin}${base}`,
     fileUrl: (rel) => `${origin}${base}${rel}`,
     served,
+    clearServed: () => {
+      served.length = 0;
+    },
     fault(rel, kind) {
       if (!FAULTS[kind]) throw new Error(`no fault named ${kind}`);
       faults.set(rel, kind);
