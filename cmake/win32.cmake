@@ -1,5 +1,10 @@
 # What the cross-built Windows program and its tests need beyond the toolchain.
 
+# The linker stamps the PE header with SOURCE_DATE_EPOCH when it is set, with the time of the link
+# otherwise (and the header's checksum covers the stamp): every program gets the sources' time.
+include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${MELORIN_SOURCE_DATE_EPOCH})
+
 # GoogleTest built from Debian's sources with the cross compiler, without winpthread.
 include(${CMAKE_CURRENT_LIST_DIR}/googletest_source.cmake)
 

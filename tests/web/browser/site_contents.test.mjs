@@ -34,3 +34,10 @@ it('names no folder of the machine that built it', () => {
       assert.equal(bytes.indexOf(folder), -1, `${file} names ${folder}`);
   }
 });
+
+it('gives every file rw-r--r-- and every folder rwxr-xr-x, whatever the umask of its build', () => {
+  for (const name of ['.', ...fs.readdirSync(SITE, { recursive: true })]) {
+    const stat = fs.statSync(path.join(SITE, name));
+    assert.equal((stat.mode & 0o7777).toString(8), stat.isDirectory() ? '755' : '644', `${name}'s mode`);
+  }
+});

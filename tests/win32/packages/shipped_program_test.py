@@ -1,12 +1,14 @@
-"""The exploit protections of melorin.exe as a player gets it, read from its PE image in the zip
-and in the installer.
+"""melorin.exe as a player gets it, in the zip and in the installer: the program this build made,
+byte for byte, and its exploit protections, read from its PE image.
 
-    python3 -m tests.win32.packages.pe_protections_test --zip ZIP --installer EXE
+    python3 -m tests.win32.packages.shipped_program_test --zip ZIP --installer EXE --built EXE
 
-For each copy: a 64-bit image (PE32+ for x86-64); ASLR, with high entropy, which needs the
-image's base relocations kept; DEP; and the compiler's run-time checks, which mingw-w64 links in
-from libssp: the stack protector's handler, pulled in only by a function that checks its canary,
-and the fortified calls' handler, pulled in only by a call whose bounds are checked.
+Both copies must be the built program itself: CPack strips it again, which must change nothing,
+not even the time in its header. For each copy: a 64-bit image (PE32+ for x86-64); ASLR, with
+high entropy, which needs the image's base relocations kept; DEP; and the compiler's run-time
+checks, which mingw-w64 links in from libssp: the stack protector's handler, pulled in only by a
+function that checks its canary, and the fortified calls' handler, pulled in only by a call whose
+bounds are checked.
 Prints one line per check; the exit status is 0 only when every check passed.
 """
 
@@ -75,10 +77,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--zip", required=True)
     parser.add_argument("--installer", required=True)
+    parser.add_argument("--built", required=True)
     args = parser.parse_args()
     checks = Checks()
-    check_image(checks, "the zip's " + PROGRAM, from_zip(args.zip))
-    check_image(checks, "the installer's " + PROGRAM, from_installer(args.installer))
+    with open(args.built, "rb") as program:
+        built = program.read()
+    for where, data in (("the zip's " + PROGRAM, from_zip(args.zip)),
+                        ("the installer's " + PROGRAM, from_installer(args.installer))):
+        checks.expect(data == built, where + ": the built program, byte for byte",
+                      "%d bytes against %d" % (len(data), len(built)))
+        check_image(checks, where, data)
     print("%d failed" % checks.failures if checks.failures else "all passed", flush=True)
     return 1 if checks.failures else 0
 
