@@ -12,12 +12,14 @@
 //   press   a press's pointer event until the frame that shows its paint, against the plain page
 //           drawing the face, and a page that repaints the same cells from pixels decoded
 //           beforehand;
-//   weight  the bytes of a first visit as a gzip-ing server sends them, by kind, and the memory
-//           of the page beside the start reference's.
+//   weight  the bytes of a first visit in Chromium and Firefox as nginx sends them from the
+//           hosts' configuration, by kind, and the memory of the page beside the start
+//           reference's;
+//   lighthouse  Lighthouse's scores for the page from nginx, as a phone and as a desktop.
 // The pages alternate within one run, in alternating order; bench/figures.py prints the figures,
 // medians and percentiles side by side with their ratios. Nothing here passes or fails.
 //
-// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,warm,press,weight]
+// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,warm,press,weight,lighthouse]
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -28,6 +30,7 @@ import { allBacks, assertCells, cellCentre, readCells } from '../../tests/web/br
 import { launch } from '../../tests/web/browser/browsers.mjs';
 import { SITE } from '../../tests/web/browser/site_folder.mjs';
 import { startSiteServerThread } from './site_worker.mjs';
+import { printLighthouse } from './lighthouse.mjs';
 import { printWeight, weighFirstVisit } from './weight.mjs';
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
@@ -36,7 +39,7 @@ const { values: options } = parseArgs({
     site: { type: 'string', default: SITE },
     runs: { type: 'string', default: '15' },
     presses: { type: 'string', default: '24' },
-    only: { type: 'string', default: 'start,warm,press,weight' },
+    only: { type: 'string', default: 'start,warm,press,weight,lighthouse' },
     help: { type: 'boolean', default: false },
   },
 });
@@ -283,7 +286,15 @@ try {
   if (kinds.includes('start')) await benchStart(browser, server, false);
   if (kinds.includes('warm')) await benchStart(browser, server, true);
   if (kinds.includes('press')) await benchPress(browser, server);
-  if (kinds.includes('weight')) printWeight(await weighFirstVisit(browser, site, path.join(HERE, 'reference')));
+  if (kinds.includes('weight')) {
+    const firefox = await launch('firefox');
+    try {
+      printWeight(await weighFirstVisit({ chromium: browser, firefox }, site, path.join(HERE, 'reference')));
+    } finally {
+      await firefox.close();
+    }
+  }
+  if (kinds.includes('lighthouse')) await printLighthouse(site);
 } finally {
   await server.close();
   await browser.close();

@@ -1,7 +1,8 @@
-// The weight of a first visit: every file the page and its service worker fetch, as a server
-// that gzips its answers sends them, by kind; and the page's memory once started, beside the
-// memory of the start reference page.
-import { startSiteServer } from '../../tests/web/browser/site_server.mjs';
+// The weight of a first visit in Chromium and in Firefox: every file the page and its service
+// worker fetch, as nginx sends them from the hosts' configuration (packaging/web/nginx.conf:
+// gzip, and validators with which a second request costs a 304), by kind; and the page's memory
+// once started in Chromium, beside the memory of the start reference page.
+import { startNginxSite } from '../../tests/web/browser/nginx_site.mjs';
 
 const KINDS = [
   ['script', (p) => p.endsWith('.js')],
@@ -45,34 +46,46 @@ async function pageMemory(page) {
   return { ...heap, wasmMemory, nodes: dom.nodes };
 }
 
-async function visit(browser, server, pagePath) {
+// A first visit, until its worker is active and has fetched what it keeps; in Chromium it
+// resolves with the page's memory.
+async function visit(name, browser, server, pagePath) {
   const page = await browser.newPage(server.origin);
-  await page.context.addInitScript(MEMORY_WATCH);
+  if (name === 'chromium') await page.context.addInitScript(MEMORY_WATCH);
   await page.goto(server.fileUrl(pagePath));
   await page.waitFor(() => document.body?.dataset.started === 'true', null, `${pagePath} to start`);
   await page.evaluate(() =>
     Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(r, 3000))]),
   );
   await new Promise((r) => setTimeout(r, 500));
-  const memory = await pageMemory(page);
+  const memory = name === 'chromium' ? await pageMemory(page) : null;
   await page.close();
   return memory;
 }
 
-export async function weighFirstVisit(browser, site, referenceDir) {
-  // As a host serves it: gzip, and validators with which a second request costs a 304.
-  const server = await startSiteServer({ root: site, besides: [referenceDir], compress: true, maxAge: 3600 });
+// browsers: { chromium, firefox } as tests/web/browser/browsers.mjs launches them.
+export async function weighFirstVisit(browsers, site, referenceDir) {
+  const server = await startNginxSite({ root: site, besides: [referenceDir] });
   try {
-    const game = await visit(browser, server, '');
-    const served = [...server.served];
-    const reference = await visit(browser, server, 'reference.html?start');
-    return { served, memory: { game, reference } };
+    const served = {};
+    let memory;
+    for (const [name, browser] of Object.entries(browsers)) {
+      server.clearServed();
+      const game = await visit(name, browser, server, '');
+      served[name] = server.served;
+      if (name === 'chromium') memory = { game, reference: await visit(name, browser, server, 'reference.html?start') };
+    }
+    return { served, memory };
   } finally {
     await server.close();
   }
 }
 
 export function printWeight({ served, memory }) {
+  for (const [name, files] of Object.entries(served)) printVisit(name, files);
+  if (memory) printMemory(memory);
+}
+
+function printVisit(browser, served) {
   const rows = KINDS.map(([kind]) => ({ kind, files: new Set(), requests: 0, raw: 0, sent: 0, once: 0 }));
   for (const { path, bytes, sent } of served) {
     const row = rows[KINDS.findIndex(([, match]) => match(path))];
@@ -92,12 +105,14 @@ export function printWeight({ served, memory }) {
   const line = (kind, files, requests, raw, once, sent) =>
     `  ${kind.padEnd(9)} ${String(files).padStart(6)} ${String(requests).padStart(9)} ${String(raw).padStart(11)}` +
     ` ${String(once).padStart(13)} ${String(sent).padStart(14)}`;
-  console.log('\nWeight of a first visit, served with gzip and validators (bytes)');
+  console.log(`\nWeight of a first visit in ${browser[0].toUpperCase()}${browser.slice(1)}, from nginx with the hosts' configuration (bytes)`);
   console.log(line('kind', 'files', 'requests', 'raw', 'gzip, once', 'gzip, all'));
   for (const r of rows) console.log(line(r.kind, r.files.size, r.requests, r.raw, r.once, r.sent));
   console.log(line('total', total.files, total.requests, total.raw, total.once, total.sent));
   console.log('  (all: every request, the service worker\'s fetches for its cache included)');
+}
 
+function printMemory(memory) {
   const mib = (n) => (n / 1048576).toFixed(2);
   const fields = [
     ['JS heap used', 'usedSize'],

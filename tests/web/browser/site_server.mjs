@@ -5,11 +5,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { promisify } from 'node:util';
 import { pngBytes } from './png_bytes.mjs';
-
-const gzip = promisify(zlib.gzip);
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -63,13 +59,12 @@ function send(res, status, body, file, headers = {}) {
 
 // root: the site's folder; besides: folders whose files are served beside the site's (pages of
 // a benchmark's own); base: the sub-path they are served under, and copies: further sub-paths
-// that serve them too, as two copies of the game on one origin; compress: gzip every answer (for
-// weighing a visit as a real server sends it); maxAge: seconds a browser may keep an answer
-// without asking again (a host's Cache-Control: max-age), each answer then with its validator
+// that serve them too, as two copies of the game on one origin; maxAge: seconds a browser may
+// keep an answer without asking again (a host's Cache-Control: max-age), each answer then with its validator
 // (ETag), and asked again with it, answered 304 while unchanged; without it, every answer is to
 // be checked again (no-cache); headers: more headers on every file's answer, as a host's own.
 // Resolves once listening.
-export async function startSiteServer({ root, besides = [], base = '/melorin/', copies = [], compress = false, maxAge, headers = {} }) {
+export async function startSiteServer({ root, besides = [], base = '/melorin/', copies = [], maxAge, headers = {} }) {
   const faults = new Map();
   const replaced = new Map(); // path -> the bytes served instead of the file's own
   const served = [];
@@ -110,11 +105,6 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
         res.writeHead(304, caching);
         return res.end();
       }
-    }
-    if (compress && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
-      const packed = await gzip(body, { level: 9 });
-      record.sent = packed.length;
-      return send(res, 200, packed, file, { ...caching, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
     }
     send(res, 200, body, file, caching);
   });
