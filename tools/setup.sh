@@ -44,7 +44,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   # starting with the machine; a server the machine ran before is left alone.
   if [[ " ${missing[*]} " == *" nginx "* ]]; then
     if [ -d /run/systemd/system ]; then
-      "${sudo[@]}" systemctl disable --now --quiet nginx
+      "${sudo[@]}" systemctl disable --now --quiet nginx || true
     else
       "${sudo[@]}" update-rc.d nginx disable >/dev/null 2>&1 || true
       "${sudo[@]}" invoke-rc.d nginx stop >/dev/null 2>&1 || true
