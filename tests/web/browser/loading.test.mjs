@@ -35,15 +35,16 @@ async function startOpening(context, options) {
 
 inEachBrowser('the page while the game loads', (context) => {
   it('says that the game is loading, in Russian, until the board shows', async () => {
-    const { server } = context;
-    server.fault('melorin.wasm', 'two seconds late');
+    const module = context.server.hold('melorin.wasm');
     try {
       const page = await startOpening(context);
+      await module.asked;
       const before = await readNotices(page);
       assert.equal(before.lang, 'ru');
       assert.equal(before.loading, 'Загрузка игры…', 'no loading line while the module is on its way');
       assert.equal(before.board, null, 'the board shows before the game has started');
       assert.ok(before.loadingBox.width > 0 && before.loadingBox.height > 0, 'the loading line takes no room');
+      module.release();
       await waitForStart(page);
       const after = await readNotices(page);
       assert.equal(after.loading, null, 'the loading line stays beside the board');
@@ -51,7 +52,7 @@ inEachBrowser('the page while the game loads', (context) => {
       assertNoProblems(page);
       await page.close();
     } finally {
-      server.clearFaults();
+      module.release();
     }
   });
 

@@ -35,10 +35,6 @@ export const FAULTS = {
     res.writeHead(200, { 'Content-Type': 'text/html', 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
     res.end(body);
   },
-  'two seconds late': async (res, req, file) => {
-    await new Promise((resolve) => setTimeout(resolve, 2000));
-    send(res, 200, await fs.readFile(file), file);
-  },
 };
 
 function plain(res, status) {
@@ -67,6 +63,7 @@ function send(res, status, body, file, headers = {}) {
 export async function startSiteServer({ root, besides = [], base = '/melorin/', copies = [], maxAge, headers = {} }) {
   const faults = new Map();
   const replaced = new Map(); // path -> the bytes served instead of the file's own
+  const held = new Map(); // path -> the gate its answers wait at, see hold()
   const served = [];
   const sockets = new Set();
   let offline = false;
@@ -86,6 +83,11 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
       return plain(res, 403);
     const fault = faults.get(rel);
     if (fault) return FAULTS[fault](res, req, files[0]);
+    const gate = held.get(rel);
+    if (gate) {
+      gate.ask();
+      await gate.opened;
+    }
     let file = files[0];
     let body = replaced.get(rel);
     if (!body)
@@ -129,6 +131,20 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
       faults.set(rel, kind);
     },
     clearFaults: () => faults.clear(),
+    // Keeps the answers for a file back until release(), as a slow network would, however long
+    // the page takes to show what it shows meanwhile; asked resolves once the page has asked.
+    hold(rel) {
+      let ask, open;
+      const asked = new Promise((resolve) => (ask = resolve));
+      held.set(rel, { ask, opened: new Promise((resolve) => (open = resolve)) });
+      return {
+        asked,
+        release() {
+          held.delete(rel);
+          open();
+        },
+      };
+    },
     // A new version of a file, as a new build would bring it.
     replace(rel, bytes) {
       replaced.set(rel, Buffer.from(bytes));
