@@ -1,6 +1,22 @@
-# What the game in a browser needs beyond the toolchain (cmake/emscripten.cmake): C++ exceptions,
-# which emscripten leaves off unless asked, and for the tests GoogleTest from its sources and node
-# to run them (the toolchain's CMAKE_CROSSCOMPILING_EMULATOR).
+# The game in a browser, compiled to WebAssembly with emscripten (cmake/emscripten.cmake): the
+# page's front end and its site folder; its system layer is system/web/, its tests tests/web/ and
+# its preset cmake/web-presets.json (web). No benchmark is built: tools/bench.sh web drives the
+# site itself.
+set(MELORIN_FRONTEND frontend/web)
+set(MELORIN_SYSTEM_DIRS)
+set(MELORIN_BENCH_DIRS)
+# What tools/setup.sh installs for it: emscripten, GoogleTest's sources, optipng for the icons,
+# the browsers of its tests and benchmark (node and npm come with tools/setup.sh itself), and
+# nginx, which serves the site as a host does (tests/web/browser/nginx_site.mjs, bench/web).
+set(MELORIN_SETUP_PACKAGES
+  emscripten node-acorn optipng googletest
+  chromium firefox-esr
+  nginx
+)
+
+# What the game in a browser needs beyond the toolchain: C++ exceptions, which emscripten leaves
+# off unless asked, and for the tests GoogleTest from its sources and node to run them (the
+# toolchain's CMAKE_CROSSCOMPILING_EMULATOR).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
@@ -11,11 +27,12 @@ if(BUILD_TESTING)
   include(${CMAKE_CURRENT_LIST_DIR}/googletest_source.cmake)
 endif()
 
-# A test program run by node: the same code as the page's, the page played by
-# tests/web/window/node_page.js (the page's address and its fetched files from the working directory).
-# Node 20 cannot start 3.1.6's default output, which fetches the .wasm by its path: the module is
-# compiled at once instead, and the tests reach the real file system through node.
-function(melorin_node_suite target)
+# Every suite program is run by node (cmake/gtest_suite.cmake): the same code as the page's, the
+# page played by tests/web/window/node_page.js (the page's address and its fetched files from the
+# working directory). Node 20 cannot start 3.1.6's default output, which fetches the .wasm by its
+# path: the module is compiled at once instead, and the tests reach the real file system through
+# node.
+function(melorin_system_suite target)
   set(page ${PROJECT_SOURCE_DIR}/tests/web/window/node_page.js)
   set(answers ${PROJECT_SOURCE_DIR}/tests/web/window/node_answers.js)
   target_link_options(${target} PRIVATE

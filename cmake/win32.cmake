@@ -1,3 +1,16 @@
+# The game on Windows, cross-built with mingw-w64 (cmake/mingw-w64.cmake) and tested under Wine:
+# the Win32 front end and the packages for Windows; its system layer is system/win32/, its tests
+# tests/win32/ and its preset cmake/win32-presets.json (windows).
+set(MELORIN_FRONTEND frontend/win32)
+set(MELORIN_SYSTEM_DIRS packaging/windows)
+set(MELORIN_BENCH_DIRS win32)
+# What tools/setup.sh installs for it: the cross compiler, GoogleTest's sources, Wine, NSIS, and
+# what reads the protections of the program as it ships.
+set(MELORIN_SETUP_PACKAGES
+  g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
+  python3-pefile 7zip
+)
+
 # What the cross-built Windows program and its tests need beyond the toolchain.
 
 # The linker stamps the PE header with SOURCE_DATE_EPOCH when it is set, with the time of the link
@@ -27,6 +40,11 @@ configure_file(${PROJECT_SOURCE_DIR}/tests/win32/wine_session/wine_config.sh.in 
                @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${PROJECT_SOURCE_DIR}/tests/win32/wine_session/wine_run.sh
                                   ${MELORIN_WINE_STATE})
+
+# What the Wine session needs of every suite program (cmake/gtest_suite.cmake).
+function(melorin_system_suite target)
+  set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine)
+endfunction()
 
 # Every executable target below dir, for the check of what the programs import.
 function(melorin_executables dir out)

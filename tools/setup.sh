@@ -4,23 +4,23 @@
 # tests' npm tools. Does nothing when they are all present.
 set -euo pipefail
 
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# What every build needs, and the real-window tests' X sessions (tests/harness) on both desktop
+# systems; then what each system brings, the MELORIN_SETUP_PACKAGES of its cmake/<system>.cmake.
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang clang-format libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools
-  libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
+  clang clang-format libclang-rt-14-dev  # the fuzzer: cmake --preset fuzz
   xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
-  weston xwayland qt6-wayland mutter  # the Wayland desktops: tests/posix/real_window/wayland_window_test.py
-  libx11-dev libxext-dev libxtst-dev
   fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev debhelper file lintian
-  g++-mingw-w64-x86-64-posix googletest wine wine64 nsis
-  python3-pefile 7zip  # the protections of the Windows program as it ships: tests/win32/packages
-  debootstrap  # the packager's build on a clean root: tools/packager_build.sh
-  emscripten node-acorn optipng  # the browser build: cmake --preset web
-  chromium firefox-esr  # the browser tests and benchmarks: tests/web/browser, bench/web
-  nginx  # the site served as a host serves it: tests/web/browser/nginx_site.mjs, bench/web
 )
+for file in "$root"/cmake/*.cmake; do
+  # The words between "set(MELORIN_SETUP_PACKAGES" and the next ")", comments left out.
+  read -r -a brought <<<"$(sed 's/#.*//' "$file" |
+    sed -n '/^set(MELORIN_SETUP_PACKAGES/,/)/{s/^set(MELORIN_SETUP_PACKAGES//; s/).*//; p}' |
+    tr '\n' ' ')"
+  packages+=("${brought[@]}")
+done
 # node and npm run the browser tests. Debian's own (nodejs 18, npm 9) do; a newer node installed
 # from elsewhere brings its own npm and stands in for Debian's packages, which conflict with it.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
@@ -54,7 +54,6 @@ fi
 
 # The browser tests' node tools, exactly as package-lock.json pins them; installed again only
 # when the lock file changes. No package among them runs an install script or fetches a browser.
-root=$(cd "$(dirname "$0")/.." && pwd)
 lock_sum=$(sha256sum "$root/package-lock.json" | cut -d' ' -f1)
 if [ "$(cat "$root/node_modules/.lock-sum" 2>/dev/null)" != "$lock_sum" ]; then
   (cd "$root" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
