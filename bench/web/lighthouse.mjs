@@ -24,13 +24,14 @@ function shortfalls(lhr, category) {
 
 export async function printLighthouse(site) {
   const server = await startNginxSite({ root: site });
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    // As the tests' Chromium runs (playwright's default): without its sandbox, which a root user lacks.
-    args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  let browser;
   try {
+    browser = await puppeteer.launch({
+      executablePath: '/usr/bin/chromium',
+      headless: true,
+      // As the tests' Chromium runs (playwright's default): without its sandbox, which a root user lacks.
+      args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+    });
     const port = Number(new URL(browser.wsEndpoint()).port);
     const results = [];
     for (const [form, config] of FORMS) {
@@ -51,7 +52,7 @@ export async function printLighthouse(site) {
     for (const [form, lhr] of results)
       console.log(`  ${form} metrics: ${metrics.map((m) => `${m} ${lhr.audits[m].displayValue}`).join(', ')}`);
   } finally {
-    await browser.close();
+    await browser?.close();
     await server.close();
   }
 }

@@ -81,12 +81,13 @@ function answers(port) {
   });
 }
 
-// Starts nginx and resolves with its process once it takes connections.
+// Starts nginx and resolves with its process once it takes connections. It is told to end when
+// the process that started it does (setpriv's parent-death signal), so that a test killed at its
+// time limit leaves no server behind.
 async function startNginx(dir, port) {
   const configFile = path.join(dir, 'nginx.conf');
-  const child = spawn(NGINX, ['-p', dir, '-c', configFile, '-e', path.join(dir, 'error.log')], {
-    stdio: ['ignore', 'ignore', 'pipe'],
-  });
+  const args = ['--pdeathsig', 'TERM', NGINX, '-p', dir, '-c', configFile, '-e', path.join(dir, 'error.log')];
+  const child = spawn('setpriv', args, { stdio: ['ignore', 'ignore', 'pipe'] });
   let stderr = '';
   child.stderr.on('data', (d) => (stderr += d));
   const exited = new Promise((resolve) => child.on('exit', resolve));
@@ -136,9 +137,15 @@ export async function startNginxSite({ root, besides = [], base = '/melorin/', c
   for (const b of bases)
     for (const folder of [...besides, root]) fs.cpSync(folder, path.join(www, b), { recursive: true });
   fs.mkdirSync(path.join(dir, 'temp'));
-  let port = await freePort();
+  const port = await freePort();
   fs.writeFileSync(path.join(dir, 'nginx.conf'), mainConfig(dir, testServerBlock(port, www)));
-  let running = await startNginx(dir, port);
+  let running;
+  try {
+    running = await startNginx(dir, port);
+  } catch (error) {
+    fs.rmSync(dir, { recursive: true, force: true });
+    throw error;
+  }
   const logFile = path.join(dir, 'access.log');
   let skipped = 0; // lines of the log that served no longer counts
   const faulted = new Set();
