@@ -14,9 +14,9 @@ from tests.harness.card_pictures import read_card_set
 from tests.harness.screen_capture import capture, write_png
 from tests.harness.window_frame import close_button, outer_geometry
 from tests.harness.x_session import SCREEN_SIZE, SessionError, wait_until
-from tests.harness.x_windows import (activate, active_window, atoms, click, drag, find_windows,
-                                    geometry, key, size_hints, top_level_frame, wait_for_exit,
-                                    window_name)
+from tests.harness.x_windows import (ConfigureWatch, activate, active_window, atoms, click, drag,
+                                    find_windows, geometry, key, size_hints, top_level_frame,
+                                    wait_for_exit, window_name)
 
 CAPTION = "Игра \"Мелорин\""
 OUTER_CORNER = (192, 107)
@@ -83,8 +83,9 @@ def check_fixed_size(x, checks, client):
     checks.expect(not allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                                  "_NET_WM_ACTION_MAXIMIZE_VERT"},
                   "the window manager offers no resize or maximise", ", ".join(sorted(allowed)))
-    x.run(["xdotool", "windowsize", str(client), "420", "380"])
-    time.sleep(0.5)
+    with ConfigureWatch(x, client) as watch:
+        if not watch.answered(["xdotool", "windowsize", str(client), "420", "380"]):
+            print("# the window manager did not answer the request to resize it", flush=True)
     after = geometry(x, client)
     checks.expect(after == inner, "a request to resize it to 420x380 leaves it 300x300 in place",
                   repr(after))

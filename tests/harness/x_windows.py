@@ -1,9 +1,11 @@
 """Questions about windows on the display and real input to them, through the X tools."""
 
 import re
+import subprocess
+import threading
 import time
 
-from tests.harness.x_session import wait_until
+from tests.harness.x_session import SessionError, wait_until
 
 _MWM_HINTS_FUNCTIONS = 1
 MWM_FUNC_MOVE = 0x04
@@ -148,3 +150,51 @@ def wait_for_exit(process, timeout):
     while process.poll() is None and time.monotonic() < deadline:
         time.sleep(0.05)
     return process.poll()
+
+
+class ConfigureWatch:
+    """The ConfigureNotify events of a window, as xev reports them, from the moment the watch
+    is set up: a window manager answers every request to move or resize a window it manages
+    with one, a synthetic one when it grants nothing (ICCCM 4.1.5), so the harness can wait for
+    that answer instead of giving the window manager a moment. Use as a context manager."""
+
+    _MARK = "_MELORIN_WATCHED"
+
+    def __init__(self, x, window):
+        self.x, self.window = x, window
+        self._lines, self._xev = [], None
+
+    def __enter__(self):
+        self._xev = self.x.start(["stdbuf", "-oL", "xev", "-id", str(self.window), "-event",
+                                  "structure", "-event", "property"],
+                                 stdout=subprocess.PIPE, text=True)
+        threading.Thread(target=self._read, daemon=True).start()
+
+        # xev listens once it hears of a property set: set until it does.
+        def heard():
+            self.x.run(["xprop", "-id", str(self.window), "-f", self._MARK, "8s", "-set",
+                        self._MARK, "1"])
+            return any(self._MARK in line for line in self._lines)
+
+        wait_until(heard, 10, "xev to watch window %#x" % self.window, interval=0.1)
+        return self
+
+    def _read(self):
+        for line in self._xev.stdout:
+            self._lines.append(line)
+
+    def __exit__(self, *_exc):
+        self.x.stop(self._xev)
+
+    def answered(self, request, timeout=10):
+        """Runs request (argv) and waits for the ConfigureNotify that answers it; whether one
+        came in time."""
+        since = len(self._lines)
+        self.x.run(request)
+        try:
+            wait_until(lambda: any(line.startswith("ConfigureNotify event")
+                                   for line in self._lines[since:]), timeout,
+                       "the answer to %s" % " ".join(request))
+            return True
+        except SessionError:
+            return False
