@@ -65,6 +65,9 @@ class WestonSession(XSession):
         self.xwayland_display = None
         self._log = os.path.join(self.folder, "weston.log")
 
+    def __str__(self):
+        return "weston on Xvfb %s, its XWayland %s" % (self.display, self.xwayland_display)
+
     def _start_window_manager(self):
         config = os.path.join(self.folder, "weston.ini")
         with open(config, "w") as out:
@@ -154,6 +157,9 @@ class MutterSession(XSession):
     def __init__(self):
         super().__init__()
         self._xauthority = None
+
+    def __str__(self):
+        return "mutter's XWayland %s" % self.display
 
     def _start_display(self):
         """mutter brings its own X server, so there is no Xvfb."""

@@ -5,9 +5,7 @@ game, and the close button ends the program with status 0."""
 import contextlib
 import os
 import shutil
-import sys
 import time
-import traceback
 
 from tests.harness.board_player import BoardView, Player
 from tests.harness.card_pictures import read_card_set
@@ -23,25 +21,6 @@ OUTER_CORNER = (192, 107)
 CLIENT_SIZE = (300, 300)
 WIN_CAPTION = "Information"
 ERROR_CAPTION = "melorin"
-
-
-class Checks:
-    def __init__(self):
-        self.failures = 0
-
-    def ok(self, what):
-        print("ok   - " + what, flush=True)
-
-    def expect(self, condition, what, detail=""):
-        if condition:
-            self.ok(what)
-        else:
-            self.fail(what, detail)
-        return condition
-
-    def fail(self, what, detail=""):
-        self.failures += 1
-        print("FAIL - %s%s" % (what, (": " + detail) if detail else ""), flush=True)
 
 
 def named_window(x, process, name, timeout=60):
@@ -269,34 +248,3 @@ def show_artwork(x, checks, program, artwork, screenshot):
                                                           frame.height))
             checks.ok("screenshot of the window saved to " + screenshot)
         close_window(x, checks, process, client)
-
-
-def run_scenario(checks, scenario, x, *args):
-    print("# " + scenario.__doc__.strip(), flush=True)
-    began = time.monotonic()
-    try:
-        scenario(x, checks, *args)
-    except Exception as error:  # a broken step ends its scenario, not the harness
-        checks.fail(scenario.__name__, "%s: %s" % (type(error).__name__, error))
-        traceback.print_exc(limit=4, file=sys.stdout)
-    print("# (%.1f s)" % (time.monotonic() - began), flush=True)
-
-
-def report(checks, x, began=None):
-    """Ends a run within its session: the session's logs if a check failed, then the verdict
-    (with the time since began, if given); returns the exit status."""
-    if checks.failures:
-        dump_logs(x.folder)
-    verdict = "%d failed" % checks.failures if checks.failures else "all passed"
-    if began is not None:
-        verdict += " in %.1f s" % (time.monotonic() - began)
-    print(verdict, flush=True)
-    return 1 if checks.failures else 0
-
-
-def dump_logs(work):
-    for name in sorted(os.listdir(work)):
-        if name.endswith(".log"):
-            with open(os.path.join(work, name), errors="replace") as log:
-                text = log.read()[-4000:]
-            print("--- %s ---\n%s" % (name, text), flush=True)

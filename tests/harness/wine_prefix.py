@@ -11,12 +11,14 @@ import os
 import re
 import shlex
 import subprocess
+import sys
 
-from tests.harness.x_session import tried_twice, wait_until
+from tests.harness.x_session import SessionError, tried_twice, wait_until
 
-# The build finds them (cmake/win32.cmake) and hands them to the tests and the benchmark.
-WINE = os.environ["MELORIN_WINE"]
-_WINESERVER = os.environ["MELORIN_WINESERVER"]
+# The build finds them (cmake/win32.cmake) and hands them to the tests and the benchmark; a
+# script only lists its scenarios without them.
+WINE = os.environ.get("MELORIN_WINE")
+_WINESERVER = os.environ.get("MELORIN_WINESERVER")
 # The variables of tests/win32/wine_session/wine.env, which the shell side sources.
 _ENV_FILE = os.path.join(os.path.dirname(__file__), "..", "win32", "wine_session", "wine.env")
 with open(_ENV_FILE) as _env:
@@ -26,10 +28,27 @@ _SYSTEM_FOLDER = re.compile(r"^[a-z]:\\windows\\", re.IGNORECASE)
 _DRIVE_PATH = re.compile(r"^[a-z]:\\", re.IGNORECASE)
 
 
+def wineboot(wine, env, log_path):
+    """Makes the prefix of env on its first use and starts the services every program needs; a
+    step that only prepares, so tried twice. The services keep the descriptors they inherit, so
+    the output goes to the file log_path."""
+
+    def boot():
+        with open(log_path, "wb") as log:
+            status = subprocess.run([wine, "wineboot"], env=env, stdin=subprocess.DEVNULL,
+                                    stdout=log, stderr=subprocess.STDOUT, timeout=300).returncode
+        with open(log_path, "rb") as log:
+            return status, None, log.read()
+
+    tried_twice(boot, "wineboot in %s" % env["WINEPREFIX"])
+
+
 class WinePrefix:
     """Use as a context manager inside an XSession: the server runs and the prefix is booted."""
 
     def __init__(self, session, path):
+        if not (WINE and _WINESERVER):
+            raise SessionError("MELORIN_WINE and MELORIN_WINESERVER name no Wine")
         self.session, self.path = session, os.path.abspath(path)
         self._server = None
 
@@ -46,17 +65,7 @@ class WinePrefix:
         return self
 
     def _boot(self):
-        """Makes the prefix on its first use and starts the services every program needs.
-        The services keep the descriptors they inherit, so the output goes to a file."""
-        tried_twice(self._wineboot, "wineboot in %s" % self.path)
-
-    def _wineboot(self):
-        path = os.path.join(self.session.folder, "wineboot.log")
-        with open(path, "wb") as log:
-            status = subprocess.run([WINE, "wineboot"], env=self.env(), stdin=subprocess.DEVNULL,
-                                    stdout=log, stderr=subprocess.STDOUT, timeout=300).returncode
-        with open(path, "rb") as log:
-            return status, None, log.read()
+        wineboot(WINE, self.env(), os.path.join(self.session.folder, "wineboot.log"))
 
     def __exit__(self, *_exc):
         self.close()
@@ -133,3 +142,11 @@ class WinePrefix:
                 self.session.stop(self._server)
             self._server = None
 
+
+if __name__ == "__main__":
+    # python3 -m tests.harness.wine_prefix WINE LOG: wineboot in the environment's WINEPREFIX,
+    # for the test run's Wine session (tests/win32/wine_session/wine_session.sh).
+    try:
+        wineboot(sys.argv[1], dict(os.environ), sys.argv[2])
+    except SessionError as error:
+        sys.exit("wine_prefix: %s" % error)

@@ -73,6 +73,9 @@ class XSession:
     def __exit__(self, *_exc):
         self.close()
 
+    def __str__(self):
+        return "display %s, xfwm4 managing it" % self.display
+
     def env(self, **extra):
         """The environment of a program shown on this display."""
         env = dict(os.environ)

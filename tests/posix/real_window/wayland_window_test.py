@@ -1,30 +1,34 @@
 #!/usr/bin/env python3
 """The real game program on Wayland desktops: weston 10 and GNOME's mutter 43.
 
-    python3 -m tests.posix.real_window.wayland_window_test MELORIN --build-dir BUILD [--screenshot OUT.png]
+    python3 -m tests.posix.real_window.wayland_window_test MELORIN --build-dir BUILD
+        [--screenshot OUT.png] [--scenario NAME | --list]
 
-Installs BUILD into a temporary prefix first: the installed desktop entry is what a dock ties
-the game's windows to. Then, under weston nested on Xvfb, in a session that offers both its
-Wayland socket and its XWayland display, as a desktop does:
-  1. the game goes through XWayland by itself: its window's outer corner at (192, 107), its
-     frame with a close button only, which ends the program, 36 backs, and the X class the
-     desktop entry names;
-  2. a QT_QPA_PLATFORM=wayland of the user's own puts it on Wayland instead;
-and in a session without an X server, on Wayland itself, started from the installed entry:
-  3. the caption and the application id the compositor was given, the entry's name; a size
-     that cannot change; on the screen the 36 backs of the installed pictures in a client of
-     300 x 300 and a frame whose title bar holds the caption and a close button, nothing
-     else (saved as a PNG when --screenshot is given); the close button ends the program;
-  4. a whole game with pictures of known colours, every press checked on the screen, to the
-     win box, which belongs to the main window, and Return to a new game;
-  5. without ravu/, the error box before the window, which opens once Return closes the box;
+Six scenarios (tests/harness/scenarios.py), each in a session of its own. Those that need the
+installed desktop entry, which is what a dock ties the game's windows to, install BUILD into a
+temporary prefix first. Under weston nested on Xvfb, in a session that offers both its Wayland
+socket and its XWayland display, as a desktop does:
+  through_xwayland_by_itself: the game goes through XWayland by itself: its window's outer
+     corner at (192, 107), its frame with a close button only, which ends the program, 36
+     backs, and the X class the desktop entry names;
+  wayland_when_the_user_asks: a QT_QPA_PLATFORM=wayland of the user's own puts it on Wayland
+     instead;
+and in a session without an X server, on Wayland itself:
+  native_from_desktop_entry: started from the installed entry, the caption and the application
+     id the compositor was given, the entry's name; a size that cannot change; on the screen the
+     36 backs of the installed pictures in a client of 300 x 300 and a frame whose title bar
+     holds the caption and a close button, nothing else (saved as a PNG when --screenshot is
+     given); the close button ends the program;
+  native_whole_game: a whole game with pictures of known colours, every press checked on the
+     screen, to the win box, which belongs to the main window, and Return to a new game;
+  native_error_box_first: without ravu/, the error box before the window, which opens once
+     Return closes the box;
 and under mutter, headless, through its XWayland:
-  6. the window's outer corner at (192, 107), and no minimising, maximising or resizing.
+  mutter_fixed_frame: the window's outer corner at (192, 107), and no minimising, maximising or
+     resizing.
 weston's pointer follows the X pointer's motions, not its place (see WestonSession.click).
-Prints one line per check; the exit status is 0 only when every check passed.
 """
 
-import argparse
 import os
 import sys
 import time
@@ -36,9 +40,9 @@ from tests.harness.screen_capture import capture, write_png
 from tests.harness.screen_frame import (buttons_beside_caption, find_board, outer_frame,
                                        rightmost_button)
 from tests.harness.wayland_session import BACKGROUND, MutterSession, WestonSession
+from tests.harness.scenarios import Scenario, main
 from tests.harness.window_checks import (CAPTION, CLIENT_SIZE, ERROR_CAPTION, OUTER_CORNER,
-                                        WIN_CAPTION, Checks, Program, dump_logs, face_finder,
-                                        named_window, report, run_scenario)
+                                         WIN_CAPTION, Program, face_finder, named_window)
 from tests.harness.x_session import SessionError, wait_until
 from tests.harness.x_windows import (Geometry, atoms, cardinals, find_windows, geometry,
                                     wait_for_exit)
@@ -105,8 +109,25 @@ def check_outer_corner(checks, corner, what):
                   % (what, OUTER_CORNER,), "it is at %s" % (corner,))
 
 
-def through_xwayland(w, checks, program, folder, entry):
+def game(args):
+    """The game as the build made it, on the desktop's display of choice."""
+    return Program([os.path.abspath(args.program)], lambda x: x.desktop_env())
+
+
+def new_folder(session, name):
+    """A working folder of the game's, in the session's own."""
+    folder = os.path.join(session.folder, name)
+    os.makedirs(folder)
+    return folder
+
+
+def through_xwayland(w, checks, args):
     """weston, a desktop with XWayland: the game goes through X by itself."""
+    with installed(args.build_dir) as entry:
+        check_through_xwayland(w, checks, game(args), new_folder(w, "known"), entry)
+
+
+def check_through_xwayland(w, checks, program, folder, entry):
     _, back = write_card_set(folder)
     w.wait_for_empty_screen()
     mark = w.log_mark()
@@ -140,18 +161,26 @@ def board_shown(w, back, client):
     return (image, client) if shown == (0, 0) else None
 
 
-def user_choice_wins(w, checks, program, folder):
+def user_choice_wins(w, checks, args):
     """weston, with XWayland, and QT_QPA_PLATFORM=wayland set by the user."""
+    folder = new_folder(w, "known")
+    write_card_set(folder)
     mark = w.log_mark()
-    chosen = Program(program.argv, lambda x: dict(x.desktop_env(), QT_QPA_PLATFORM="wayland"))
+    chosen = Program(game(args).argv,
+                     lambda x: dict(x.desktop_env(), QT_QPA_PLATFORM="wayland"))
     with chosen.running(w, folder, "melorin-chosen.log") as process:
         wayland_window(w, mark, process, CAPTION)
         checks.ok("QT_QPA_PLATFORM=wayland puts the window on Wayland")
         checks.expect(not find_windows(w.xwayland(), process.pid), "and none on the X server")
 
 
-def native_from_entry(w, checks, entry, screenshot):
+def native_from_entry(w, checks, args):
     """weston without an X server: the game started from its installed desktop entry."""
+    with installed(args.build_dir) as entry:
+        check_native_from_entry(w, checks, entry, args.screenshot)
+
+
+def check_native_from_entry(w, checks, entry, screenshot):
     folder = entry.keys["Path"]
     _, back = read_card_set(os.path.join(folder, "ravu"))
     w.wait_for_empty_screen()
@@ -203,12 +232,13 @@ class ScreenBoard(BoardView):
         self.x.click(self.centre(cell), button, repeat)
 
 
-def native_game(w, checks, program, folder):
+def native_game(w, checks, args):
     """weston without an X server: a whole game on Wayland itself, to the win box and on."""
+    folder = new_folder(w, "game")
     faces, back = write_card_set(folder)
     w.wait_for_empty_screen()
     mark = w.log_mark()
-    native = Program(program.argv, lambda x: x.native_env())
+    native = Program(game(args).argv, lambda x: x.native_env())
     with native.running(w, folder, "melorin-native-game.log") as process:
         window = wayland_window(w, mark, process, CAPTION)
         origin = wait_until(lambda: find_board(capture(w, "root"), back), 15, "36 backs")
@@ -245,10 +275,11 @@ def native_game(w, checks, program, folder):
         checks.ok("and a new game begins with 36 backs")
 
 
-def native_error_box(w, checks, program, folder):
+def native_error_box(w, checks, args):
     """weston without an X server: no ravu/, so the error box comes before the window."""
+    folder = new_folder(w, "empty")
     mark = w.log_mark()
-    native = Program(program.argv, lambda x: x.native_env())
+    native = Program(game(args).argv, lambda x: x.native_env())
     with native.running(w, folder, "melorin-native-empty.log") as process:
         box = wayland_window(w, mark, process, ERROR_CAPTION)
         checks.ok("an error box captioned %r opens" % ERROR_CAPTION)
@@ -266,10 +297,11 @@ def native_error_box(w, checks, program, folder):
         checks.expect("set_parent" not in box, "the box had no window to stay over yet")
 
 
-def under_mutter(m, checks, program, folder):
+def under_mutter(m, checks, args):
     """mutter 43, headless, a desktop with XWayland."""
+    folder = new_folder(m, "known")
     write_card_set(folder)
-    with program.running(m, folder, "melorin-mutter.log") as process:
+    with game(args).running(m, folder, "melorin-mutter.log") as process:
         window = named_window(m, process, CAPTION)
         checks.ok("the window opens on mutter's X server")
         client = geometry(m, window)
@@ -297,44 +329,20 @@ def under_mutter(m, checks, program, folder):
                       ", ".join(sorted(allowed)))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def arguments(parser):
     parser.add_argument("program")
     parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--screenshot")
-    args = parser.parse_args()
-    program = Program([os.path.abspath(args.program)], lambda x: x.desktop_env())
-    screenshot = os.path.abspath(args.screenshot) if args.screenshot else None
+    parser.add_argument("--screenshot", type=os.path.abspath)
 
-    began = time.monotonic()
-    checks = Checks()
-    with installed(args.build_dir) as entry:
-        with WestonSession() as w:
-            print("weston on Xvfb %s, its XWayland %s" % (w.display, w.xwayland_display),
-                  flush=True)
-            known = os.path.join(w.folder, "known")
-            empty = os.path.join(w.folder, "empty")
-            game = os.path.join(w.folder, "game")
-            for folder in (known, empty, game):
-                os.makedirs(folder)
-            run_scenario(checks, through_xwayland, w, program, known, entry)
-            run_scenario(checks, user_choice_wins, w, program, known)
-            run_scenario(checks, native_from_entry, w, entry, screenshot)
-            run_scenario(checks, native_game, w, program, game)
-            run_scenario(checks, native_error_box, w, program, empty)
-            if checks.failures:
-                dump_logs(w.folder)
-        weston_failures = checks.failures
-        with MutterSession() as m:
-            print("mutter's XWayland %s" % m.display, flush=True)
-            folder = os.path.join(m.folder, "known")
-            os.makedirs(folder)
-            run_scenario(checks, under_mutter, m, program, folder)
-            if weston_failures == checks.failures:
-                return report(checks, m, began)
-            print("%d failed in %.1f s" % (checks.failures, time.monotonic() - began))
-            return 1
 
+SCENARIOS = [
+    Scenario("through_xwayland_by_itself", WestonSession, through_xwayland),
+    Scenario("wayland_when_the_user_asks", WestonSession, user_choice_wins),
+    Scenario("native_from_desktop_entry", WestonSession, native_from_entry),
+    Scenario("native_whole_game", WestonSession, native_game),
+    Scenario("native_error_box_first", WestonSession, native_error_box),
+    Scenario("mutter_fixed_frame", MutterSession, under_mutter),
+]
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__doc__, SCENARIOS, arguments))

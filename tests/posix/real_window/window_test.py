@@ -1,31 +1,33 @@
 """The real game program on a real X display (Xvfb) under a real window manager (xfwm4).
 
-    python3 -m tests.posix.real_window.window_test MELORIN [--artwork RAVU_DIR] [--screenshot OUT.png]
+    python3 -m tests.posix.real_window.window_test MELORIN [--artwork RAVU_DIR]
+        [--screenshot OUT.png] [--scenario NAME | --list]
 
-Runs the program three times, each in a temporary working folder:
-  1. with card pictures of known colours: the caption, the window's place and size, that it
-     cannot be resized, a whole game played with left, right and middle presses and checked
-     on the screen after every press, the win box closed with the Return key, the new game,
-     and the close button, which must end the program with status 0;
-  2. without ravu/: the error box comes first, with the program's name as its caption, and
-     after Return the empty window opens, ignores presses and closes by Alt+F4 with status 0;
-  3. with the real artwork (only when --artwork is given): five pairs are found, every card
-     checked against its file pixel for pixel, and the window, frame included, is saved as
-     a PNG (only when --screenshot is given).
-Prints one line per check; the exit status is 0 only when every check passed.
+Three scenarios (tests/harness/scenarios.py), each on a display of its own and in a temporary
+working folder:
+  known_pictures_whole_game: with card pictures of known colours, the caption, the window's
+     place and size, that it cannot be resized, a whole game played with left, right and middle
+     presses and checked on the screen after every press, the win box closed with the Return
+     key, the new game, and the close button, which must end the program with status 0;
+  no_pictures_error_box_first: without ravu/, the error box comes first, with the program's
+     name as its caption, and after Return the empty window opens, ignores presses and closes by
+     Alt+F4 with status 0;
+  artwork_drawn_as_in_its_files: with the real artwork (ravu/ of the working folder unless
+     --artwork names another), five pairs are found, every card checked against its file pixel
+     for pixel, and the window, frame included, is saved as a PNG (only when --screenshot is
+     given).
 """
 
-import argparse
 import os
 import sys
 
 from tests.harness.card_pictures import write_card_set
-from tests.harness.window_checks import (CAPTION, OUTER_CORNER, Checks, Program,
-                                        check_close_button_inert, check_error_box,
-                                        check_fixed_size, check_plain_window, check_win_box,
-                                        close_box, close_window, face_finder, named_window,
-                                        new_game, play_with_every_press, report, run_scenario,
-                                        show_artwork)
+from tests.harness.scenarios import Scenario, main
+from tests.harness.window_checks import (CAPTION, OUTER_CORNER, Program, check_close_button_inert,
+                                         check_error_box, check_fixed_size, check_plain_window,
+                                         check_win_box, close_box, close_window, face_finder,
+                                         named_window, new_game, play_with_every_press,
+                                         show_artwork)
 from tests.harness.window_frame import outer_geometry
 from tests.harness.x_session import SessionError, XSession, wait_until
 from tests.harness.x_windows import window_name
@@ -48,12 +50,16 @@ def check_outer_corner(x, checks, client):
                     "frame is %r, extents %r" % seen[-1])
 
 
-def play_known_pictures(x, checks, program):
-    """Scenario 1: the game with pictures of known colours, from start to close."""
+def game(args):
+    return Program([os.path.abspath(args.program)])
+
+
+def play_known_pictures(x, checks, args):
+    """The game with pictures of known colours, from start to close."""
     folder = os.path.join(x.folder, "known")
     os.makedirs(folder)
     faces, back = write_card_set(folder)
-    with program.running(x, folder, "melorin-known.log") as process:
+    with game(args).running(x, folder, "melorin-known.log") as process:
         client = named_window(x, process, CAPTION)
         checks.expect(window_name(x, client) == CAPTION, "caption is %s" % CAPTION)
         check_outer_corner(x, checks, client)
@@ -71,11 +77,11 @@ def play_known_pictures(x, checks, program):
         close_window(x, checks, process, client)
 
 
-def start_without_pictures(x, checks, program):
-    """Scenario 2: no ravu/ folder."""
+def start_without_pictures(x, checks, args):
+    """No ravu/ folder."""
     folder = os.path.join(x.folder, "empty")
     os.makedirs(folder)
-    with program.running(x, folder, "melorin-empty.log") as process:
+    with game(args).running(x, folder, "melorin-empty.log") as process:
         box = check_error_box(x, checks, process, "without ravu/")
         close_box(x, checks, process, box, "Return", "the error box")
         client = named_window(x, process, CAPTION)
@@ -85,25 +91,22 @@ def start_without_pictures(x, checks, program):
         close_window(x, checks, process, client, "alt+F4")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def play_artwork(x, checks, args):
+    """The real pictures, a few pairs found, saved as a screenshot."""
+    show_artwork(x, checks, game(args), args.artwork, args.screenshot)
+
+
+def arguments(parser):
     parser.add_argument("program")
-    parser.add_argument("--artwork")
-    parser.add_argument("--screenshot")
-    args = parser.parse_args()
-    program = Program([os.path.abspath(args.program)])
-    screenshot = os.path.abspath(args.screenshot) if args.screenshot else None
-    artwork = os.path.abspath(args.artwork) if args.artwork else None
+    parser.add_argument("--artwork", type=os.path.abspath, default="ravu")
+    parser.add_argument("--screenshot", type=os.path.abspath)
 
-    checks = Checks()
-    with XSession() as x:
-        print("display %s, xfwm4 managing it" % x.display, flush=True)
-        run_scenario(checks, play_known_pictures, x, program)
-        run_scenario(checks, start_without_pictures, x, program)
-        if artwork:
-            run_scenario(checks, show_artwork, x, program, artwork, screenshot)
-        return report(checks, x)
 
+SCENARIOS = [
+    Scenario("known_pictures_whole_game", XSession, play_known_pictures),
+    Scenario("no_pictures_error_box_first", XSession, start_without_pictures),
+    Scenario("artwork_drawn_as_in_its_files", XSession, play_artwork),
+]
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__doc__, SCENARIOS, arguments))

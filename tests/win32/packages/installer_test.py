@@ -1,8 +1,10 @@
 """The Windows installer under Wine, in a prefix of its own, on a display with a window manager.
 
     python3 -m tests.win32.packages.installer_test --installer NEW.exe --older OLD.exe
-        --version V --icon ICO --ravu DIR --prefix PREFIX
+        --version V --icon ICO --ravu DIR --prefix PREFIX [--scenario NAME | --list]
 
+Two scenarios (tests/harness/scenarios.py), each on a display of its own, in the kept prefix
+in turn: install_play_uninstall (1 to 3) and upgrade_into_chosen_folder (4).
   1. A silent install (/S): the files in Program Files\\Melorin, the Start-menu shortcut read
      from its .lnk (target, working folder, icon), the uninstall key with every value, the
      flower on the installer and the uninstaller.
@@ -16,10 +18,8 @@
   4. An upgrade: OLD.exe installed into a folder of the user's choice, then NEW.exe over it:
      one version, one key and one shortcut, in the folder the user chose, with the file that
      only OLD.exe had gone; then uninstalled as in 3.
-Prints one line per check; the exit status is 0 only when every check passed.
 """
 
-import argparse
 import glob
 import ntpath
 import os
@@ -29,7 +29,7 @@ import shutil
 import sys
 import time
 
-from tests.harness.window_checks import Checks, report, run_scenario
+from tests.harness.scenarios import Scenario, main
 from tests.harness.wine_prefix import WinePrefix
 from tests.harness.x_session import XSession, wait_until
 from tests.harness import game_board
@@ -242,8 +242,28 @@ class InstallerTest:
                 or (os.path.exists(system) and "Uninstall\\\\Melorin]" in open(system).read()))
 
 
-def install_and_uninstall(_x, _checks, test, before):
+def prepared(x, checks, args):
+    """The test of the kept prefix, made anew if an interrupted run left the game in it, and the
+    prefix's state before the scenario."""
+    test = InstallerTest(args, x, checks)
+    if test.holds_the_game():
+        print("# the kept prefix holds the game from an interrupted run: making a new one")
+        shutil.rmtree(args.prefix)
+    began = time.monotonic()
+    new = not os.path.exists(os.path.join(args.prefix, "system.reg"))
+    # A new prefix's second start still changes some of what its first one set up.
+    for _start in range(2 if new else 1):
+        with test.session():
+            pass
+    print("# prefix %s %s (%.1f s)" % (args.prefix, "made" if new else "kept",
+                                      time.monotonic() - began), flush=True)
+    test.prepare_baseline()
+    return test, test.state()
+
+
+def install_and_uninstall(x, checks, args):
     """A silent install, the game started by its shortcut, a silent uninstall."""
+    test, before = prepared(x, checks, args)
     with test.session() as wine:
         test.install(wine, test.args.installer)
         test.check_files(wine, DEFAULT_FOLDER)
@@ -256,8 +276,9 @@ def install_and_uninstall(_x, _checks, test, before):
     test.check_nothing_left(before, "a silent install and uninstall")
 
 
-def upgrade(_x, checks, test, before):
+def upgrade(x, checks, args):
     """An older version in a folder of the user's choice, upgraded, then uninstalled."""
+    test, before = prepared(x, checks, args)
     with test.session() as wine:
         test.install(wine, test.args.older, "/D=" + CHOSEN_FOLDER)
         older_only = os.path.join(wine.unix_path(CHOSEN_FOLDER), ONLY_IN_OLDER)
@@ -281,33 +302,16 @@ def _same_file(a, b):
         return first.read() == second.read()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    for name in ("installer", "older", "version", "icon", "ravu", "prefix"):
+def arguments(parser):
+    for name in ("installer", "older", "version", "icon", "ravu"):
         parser.add_argument("--" + name, required=True)
-    args = parser.parse_args()
-    args.prefix = os.path.abspath(args.prefix)
-    checks = Checks()
-    with XSession() as x:
-        test = InstallerTest(args, x, checks)
-        print("display %s, xfwm4 managing it; prefix %s" % (x.display, args.prefix), flush=True)
-        if test.holds_the_game():
-            print("# the kept prefix holds the game from an interrupted run: making a new one")
-            shutil.rmtree(args.prefix)
-        began = time.monotonic()
-        new = not os.path.exists(os.path.join(args.prefix, "system.reg"))
-        # A new prefix's second start still changes some of what its first one set up.
-        for _start in range(2 if new else 1):
-            with test.session():
-                pass
-        print("# prefix %s (%.1f s)" % ("made" if new else "kept", time.monotonic() - began),
-              flush=True)
-        test.prepare_baseline()
-        before = test.state()
-        run_scenario(checks, install_and_uninstall, x, test, before)
-        run_scenario(checks, upgrade, x, test, before)
-        return report(checks, x)
+    parser.add_argument("--prefix", required=True, type=os.path.abspath)
 
+
+SCENARIOS = [
+    Scenario("install_play_uninstall", XSession, install_and_uninstall),
+    Scenario("upgrade_into_chosen_folder", XSession, upgrade),
+]
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__doc__, SCENARIOS, arguments))

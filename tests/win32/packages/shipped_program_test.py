@@ -20,7 +20,7 @@ import zipfile
 
 import pefile
 
-from tests.harness.window_checks import Checks
+from tests.harness.scenarios import Checks
 
 PROGRAM = "melorin.exe"
 

@@ -1,20 +1,20 @@
 """The portable zip under Wine, in a prefix of its own, on a display with a window manager.
 
     python3 -m tests.win32.packages.zip_test --zip ZIP --license LICENSE --ravu DIR
-        --prefix PREFIX
+        --prefix PREFIX [--scenario NAME | --list]
 
-Checks what the zip holds (the program, ravu\\ with the shipped pictures, the licence and a
-README.txt, both with CRLF line ends), unpacks it into a fresh folder, starts melorin.exe there
-and checks that its window shows 36 backs and that Alt+F4 ends it with status 0.
-Prints one line per check; the exit status is 0 only when every check passed.
+Two scenarios (tests/harness/scenarios.py), each on a display of its own: contents_as_shipped,
+what the zip holds (the program, ravu\\ with the shipped pictures, the licence and a
+README.txt, both with CRLF line ends); unpacked_game_shows_its_board, the zip unpacked into a
+fresh folder, melorin.exe started there, its window showing 36 backs and Alt+F4 ending it with
+status 0.
 """
 
-import argparse
 import os
 import sys
 import zipfile
 
-from tests.harness.window_checks import Checks, report, run_scenario
+from tests.harness.scenarios import Scenario, main
 from tests.harness.wine_prefix import WinePrefix
 from tests.harness.x_session import XSession
 from tests.harness import game_board
@@ -68,19 +68,16 @@ def _read(path):
         return data.read()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    for name in ("zip", "license", "ravu", "prefix"):
+def arguments(parser):
+    for name in ("zip", "license", "ravu"):
         parser.add_argument("--" + name, required=True)
-    args = parser.parse_args()
-    args.prefix = os.path.abspath(args.prefix)
-    checks = Checks()
-    with XSession() as x:
-        print("display %s, xfwm4 managing it; prefix %s" % (x.display, args.prefix), flush=True)
-        run_scenario(checks, check_contents, x, args)
-        run_scenario(checks, run_unpacked, x, args)
-        return report(checks, x)
+    parser.add_argument("--prefix", required=True, type=os.path.abspath)
 
+
+SCENARIOS = [
+    Scenario("contents_as_shipped", XSession, check_contents),
+    Scenario("unpacked_game_shows_its_board", XSession, run_unpacked),
+]
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__doc__, SCENARIOS, arguments))

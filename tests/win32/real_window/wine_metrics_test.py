@@ -2,26 +2,25 @@
 in a Wine prefix of the test's own, on a display of its own under xfwm4.
 
     python3 -m tests.win32.real_window.wine_metrics_test MELORIN.EXE --probe WINDOW_PROBE.EXE
-        --prefix PREFIX
+        --prefix PREFIX [--scenario NAME | --list]
 
-For each row of METRICS: the metrics are written to the prefix's registry (in negative twips,
+Each row of METRICS is a scenario (tests/harness/scenarios.py), named by the row, on a display
+of its own: the metrics are written to the prefix's registry (in negative twips,
 as Windows keeps them) and the prefix's server is ended, so that the next program reads them;
 then the game starts with pictures of known colours and must give its client area the
 board's 300x300 whatever the frame: Windows' own client rectangle, the client area the screen
 shows, all 36 backs whole, pixel for pixel, and the outer corner at (192, 107). Alt+F4 must end
-it with status 0. The prefix is kept between runs (making one takes several seconds).
-Prints one line per check; the exit status is 0 only when every check passed.
+it with status 0. The prefix is kept between runs (making one takes several seconds), and
+the scenarios take it in turn.
 """
 
-import argparse
 import collections
 import os
 import sys
-import time
 
 from tests.harness.card_pictures import write_card_set
-from tests.harness.window_checks import (CAPTION, CLIENT_SIZE, OUTER_CORNER, Checks, report,
-                                        run_scenario)
+from tests.harness.scenarios import Scenario, main
+from tests.harness.window_checks import CAPTION, CLIENT_SIZE, OUTER_CORNER
 from tests.harness.wine_prefix import WINE, WinePrefix
 from tests.harness.wine_windows import Wine, size
 from tests.harness.x_session import XSession
@@ -34,12 +33,13 @@ WINDOW_METRICS = r"HKCU\Control Panel\Desktop\WindowMetrics"
 # pixel taller than CaptionHeight. Wine draws a dialog frame 3 pixels thick whatever
 # BorderWidth and PaddedBorderWidth say (they widen only sizing frames there), so under Wine
 # only the title bar grows: the outer sizes are what Wine's AdjustWindowRectEx gives.
-Metrics = collections.namedtuple("Metrics", "name values outer_size")
+Metrics = collections.namedtuple("Metrics", "scenario name values outer_size")
 METRICS = [
-    Metrics("Wine's own metrics: a 19-pixel title bar",
+    Metrics("wine_title_bar_19_pixels", "Wine's own metrics: a 19-pixel title bar",
             {"CaptionHeight": "-270", "BorderWidth": "-15", "PaddedBorderWidth": "0"},
             (306, 325)),
-    Metrics("Windows 10's metrics: a 23-pixel title bar, a 1-pixel border padded by 4",
+    Metrics("windows_10_title_bar_23_pixels",
+            "Windows 10's metrics: a 23-pixel title bar, a 1-pixel border padded by 4",
             {"CaptionHeight": "-330", "BorderWidth": "-15", "PaddedBorderWidth": "-60"},
             (306, 329)),
 ]
@@ -100,30 +100,25 @@ def check_board_whole(x, checks, wine, args, metrics):
         x.stop(game)
 
 
-def run_under(x, checks, args, metrics):
-    """The game under one set of window metrics."""
-    print("# " + metrics.name, flush=True)
-    set_metrics(x, args.prefix, metrics.values)
-    with WinePrefix(x, args.prefix) as wine:
-        check_board_whole(x, checks, wine, args, metrics)
+def under(metrics):
+    """The scenario of one set of window metrics."""
+
+    def run(x, checks, args):
+        set_metrics(x, args.prefix, metrics.values)
+        with WinePrefix(x, args.prefix) as wine:
+            check_board_whole(x, checks, wine, args, metrics)
+
+    run.__doc__ = "The game under " + metrics.name
+    return run
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("program")
-    parser.add_argument("--probe", required=True)
-    parser.add_argument("--prefix", required=True)
-    args = parser.parse_args()
-    args.program, args.probe, args.prefix = (os.path.abspath(path) for path in
-                                             (args.program, args.probe, args.prefix))
-    checks = Checks()
-    began = time.monotonic()
-    with XSession() as x:
-        print("display %s, xfwm4 managing it; prefix %s" % (x.display, args.prefix), flush=True)
-        for metrics in METRICS:
-            run_scenario(checks, run_under, x, args, metrics)
-        return report(checks, x, began)
+def arguments(parser):
+    parser.add_argument("program", type=os.path.abspath)
+    parser.add_argument("--probe", required=True, type=os.path.abspath)
+    parser.add_argument("--prefix", required=True, type=os.path.abspath)
 
+
+SCENARIOS = [Scenario(metrics.scenario, XSession, under(metrics)) for metrics in METRICS]
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__doc__, SCENARIOS, arguments))

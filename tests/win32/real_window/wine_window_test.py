@@ -3,24 +3,26 @@ manager (xfwm4).
 
     python3 -m tests.win32.real_window.wine_window_test MELORIN.EXE --probe WINDOW_PROBE.EXE
         --wine-run WINE_RUN.SH --wine-state STATE [--artwork RAVU_DIR] [--screenshot OUT.png]
+        [--scenario NAME | --list]
 
-Runs in the test run's Wine session (STATE, started by CTest's "wine" fixture) on a display
-of its own, each run of the program in a temporary working folder:
-  1. with card pictures of known colours: the caption, the class, the outer rectangle that
-     Windows gives the window and the place of its client area on the screen, that it cannot
-     be resized, three whole games, each ending in the win box, closed the first time by
-     Return, the second by Escape and the third by its close box, each time to a face-down
-     new game, and the close button, which must end the program with status 0;
-  2. three start-up failures, each reported in an error box captioned "melorin" before the
-     window shows, with its text: no ravu\\ (closed by Return; then an empty window), no
-     def.bmp (closed by Escape; then all 36 faces face up) and a 5-byte 7.bmp (closed by its
-     OK button; then the faces of pairs 1 to 6 at their first places);
-  3. with the real artwork (only when --artwork is given): five pairs found, a mismatch open,
-     the window saved as a PNG (only when --screenshot is given).
-Prints one line per check; the exit status is 0 only when every check passed.
+Three scenarios (tests/harness/scenarios.py), each in the test run's Wine session (STATE,
+started by CTest's "wine" fixture) on a display of its own, each run of the program in a
+temporary working folder:
+  known_pictures_three_games: with card pictures of known colours, the caption, the class, the
+     outer rectangle that Windows gives the window and the place of its client area on the
+     screen, that it cannot be resized, three whole games, each ending in the win box, closed
+     the first time by Return, the second by Escape and the third by its close box, each time
+     to a face-down new game, and the close button, which must end the program with status 0;
+  broken_pictures_error_boxes: three start-up failures, each reported in an error box
+     captioned "melorin" before the window shows, with its text: no ravu\\ (closed by Return;
+     then an empty window), no def.bmp (closed by Escape; then all 36 faces face up) and a
+     5-byte 7.bmp (closed by its OK button; then the faces of pairs 1 to 6 at their first
+     places);
+  artwork_drawn_as_in_its_files: with the real artwork (ravu/ of the working folder unless
+     --artwork names another), five pairs found, a mismatch open, the window saved as a PNG
+     (only when --screenshot is given).
 """
 
-import argparse
 import collections
 import os
 import shutil
@@ -29,12 +31,12 @@ import time
 
 from tests.harness.board_player import CELLS, BoardView
 from tests.harness.card_pictures import write_card_set
+from tests.harness.scenarios import Scenario, main
 from tests.harness.window_checks import (CAPTION, ERROR_CAPTION, OUTER_CORNER, WIN_CAPTION,
-                                        Checks, check_error_box, check_fixed_size,
-                                        check_plain_window, check_win_box, close_box,
-                                        close_window, face_finder, named_window, new_game,
-                                        play_with_every_press, report, run_scenario,
-                                        show_artwork, win_box_obstructions)
+                                         check_error_box, check_fixed_size, check_plain_window,
+                                         check_win_box, close_box, close_window, face_finder,
+                                         named_window, new_game, play_with_every_press,
+                                         show_artwork, win_box_obstructions)
 from tests.harness.window_frame import outer_geometry
 from tests.harness.wine_windows import (WS_CAPTION, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU,
                                        WS_THICKFRAME, Wine, size, visible_children)
@@ -92,8 +94,16 @@ def check_main_window_disabled(x, checks, wine, client):
                   "and its frame offers no close meanwhile", "Motif functions %s" % functions)
 
 
-def play_three_games(x, checks, wine, program):
-    """Scenario 1: three games with pictures of known colours, the win box closed three ways."""
+def session_wine(args):
+    """The test run's Wine session, its programs shown on the display of the scenario's own."""
+    return Wine(os.path.abspath(args.wine_run), os.path.abspath(args.wine_state),
+                os.path.abspath(args.probe))
+
+
+def play_three_games(x, checks, args):
+    """Three games with pictures of known colours, the win box closed three ways."""
+    wine = session_wine(args)
+    program = wine.program(os.path.abspath(args.program))
     folder = os.path.join(x.folder, "known")
     os.makedirs(folder)
     faces, back = write_card_set(folder)
@@ -215,8 +225,10 @@ BROKEN_STARTS = [
 ]
 
 
-def start_with_broken_pictures(x, checks, wine, program):
-    """Scenario 2: the error box of each kind of failure, closed three ways."""
+def start_with_broken_pictures(x, checks, args):
+    """The error box of each kind of failure, closed three ways."""
+    wine = session_wine(args)
+    program = wine.program(os.path.abspath(args.program))
     for number, case in enumerate(BROKEN_STARTS):
         folder = os.path.join(x.folder, "broken%d" % number)
         faces, _back = write_card_set(folder)
@@ -235,32 +247,26 @@ def start_with_broken_pictures(x, checks, wine, program):
             close_window(x, checks, process, client, case.ended_by)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def play_artwork(x, checks, args):
+    """The real pictures, a few pairs found, saved as a screenshot."""
+    program = session_wine(args).program(os.path.abspath(args.program))
+    show_artwork(x, checks, program, args.artwork, args.screenshot)
+
+
+def arguments(parser):
     parser.add_argument("program")
     parser.add_argument("--probe", required=True)
     parser.add_argument("--wine-run", required=True)
     parser.add_argument("--wine-state", required=True)
-    parser.add_argument("--artwork")
-    parser.add_argument("--screenshot")
-    args = parser.parse_args()
-    wine = Wine(os.path.abspath(args.wine_run), os.path.abspath(args.wine_state),
-                os.path.abspath(args.probe))
-    program = wine.program(os.path.abspath(args.program))
-    screenshot = os.path.abspath(args.screenshot) if args.screenshot else None
-    artwork = os.path.abspath(args.artwork) if args.artwork else None
+    parser.add_argument("--artwork", type=os.path.abspath, default="ravu")
+    parser.add_argument("--screenshot", type=os.path.abspath)
 
-    checks = Checks()
-    began = time.monotonic()
-    with XSession() as x:
-        print("display %s, xfwm4 managing it; Wine session %s" % (x.display, args.wine_state),
-              flush=True)
-        run_scenario(checks, play_three_games, x, wine, program)
-        run_scenario(checks, start_with_broken_pictures, x, wine, program)
-        if artwork:
-            run_scenario(checks, show_artwork, x, program, artwork, screenshot)
-        return report(checks, x, began)
 
+SCENARIOS = [
+    Scenario("known_pictures_three_games", XSession, play_three_games),
+    Scenario("broken_pictures_error_boxes", XSession, start_with_broken_pictures),
+    Scenario("artwork_drawn_as_in_its_files", XSession, play_artwork),
+]
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__doc__, SCENARIOS, arguments))

@@ -58,14 +58,10 @@ start() {
   # inherits that program's output and keeps the reader of that output waiting until it exits.
   "$WINESERVER" -p </dev/null >/dev/null 2>&1
   # Makes the prefix on the first run, brings it up to date after a Wine upgrade, and starts
-  # the services every program would otherwise wait for. A first wineboot in a brand-new prefix
-  # has once failed on a loaded machine and succeeded when run again: one more try, the first
-  # run's log kept in the fixture's output.
-  if ! "$WINE" wineboot </dev/null >"$state/wineboot.log" 2>&1; then
-    echo "wine_session: wineboot failed, trying once more; its log:" >&2
-    cat "$state/wineboot.log" >&2
-    "$WINE" wineboot </dev/null >"$state/wineboot.log" 2>&1
-  fi
+  # the services every program would otherwise wait for: the harness's wineboot, as every
+  # prefix of the tests gets it, a failed first run printed in the fixture's output.
+  (cd "$(dirname "$0")/../../.." &&
+    python3 -m tests.harness.wine_prefix "$WINE" "$state/wineboot.log")
 }
 
 case $action in
