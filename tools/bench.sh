@@ -24,10 +24,11 @@
 #            (the same pictures, createImageBitmap and drawImage), a second copy of it for the
 #            noise and minimal reference pages: cold start until the first frame showing the 36
 #            backs, warm start (a second visit: the game from its worker's cache, the others from
-#            the HTTP cache), press-to-pixel, the weight of a first visit from nginx with the
-#            hosts' configuration in Chromium and Firefox, the page's memory, and Lighthouse's
-#            scores as a phone and as a desktop. Options: node bench/web/bench_web.mjs --help,
-#            e.g. --runs 31.
+#            the HTTP cache), a later visit (the same in a new tab with the service worker
+#            stopped, as a player meets it hours on), press-to-pixel, the weight of a first visit
+#            from nginx with the hosts' configuration in Chromium and Firefox, the page's memory,
+#            and Lighthouse's scores as a phone and as a desktop. Options: node
+#            bench/web/bench_web.mjs --help, e.g. --runs 31.
 # The X benchmarks (startup, latency, wine) run on Xvfb under xfwm4 with a session bus of
 # their own. The build folder is DIR, or the kind's preset's own (build/default; build/windows
 # for wine; build/web for web), configured with that preset if new; a relative DIR is taken

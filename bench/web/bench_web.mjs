@@ -9,6 +9,9 @@
 //           one that fetches and draws the back alone;
 //   warm    the same pages' second visit in the same context: the game from its service
 //           worker's cache, the others from the HTTP cache;
+//   later   a player's later visit, hours on: in a new tab of the first visit's context, the
+//           first tab closed and every service worker stopped through the DevTools protocol, as
+//           the browser stops an idle one after about 30 s;
 //   press   a press's pointer event until the frame that shows its paint, against the plain page
 //           drawing the face, and a page that repaints the same cells from pixels decoded
 //           beforehand;
@@ -19,7 +22,7 @@
 // The pages alternate within one run, in alternating order; bench/figures.py prints the figures,
 // medians and percentiles side by side with their ratios. Nothing here passes or fails.
 //
-// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,warm,press,weight,lighthouse]
+// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,warm,later,press,weight,lighthouse]
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -39,7 +42,7 @@ const { values: options } = parseArgs({
     site: { type: 'string', default: SITE },
     runs: { type: 'string', default: '15' },
     presses: { type: 'string', default: '24' },
-    only: { type: 'string', default: 'start,warm,press,weight,lighthouse' },
+    only: { type: 'string', default: 'start,warm,later,press,weight,lighthouse' },
     help: { type: 'boolean', default: false },
   },
 });
@@ -74,10 +77,10 @@ async function probedPage(browser, server, pagePath) {
   return page;
 }
 
-// Where the time of a start goes: when the last file of each kind had arrived, when the page's
-// scripts had run (DOMContentLoaded) and when the board showed whole; a page that fetches no
-// file of a kind has no figure for it.
-const MILESTONES = ['script', 'wasm', 'pictures', 'scripts run', 'board'];
+// Where the time of a start goes: when the page's document had arrived, when the last file of
+// each kind had, when the page's scripts had run (DOMContentLoaded) and when the board showed
+// whole; a page that fetches no file of a kind has no figure for it.
+const MILESTONES = ['document', 'script', 'wasm', 'pictures', 'scripts run', 'board'];
 
 function milestones(times) {
   return {
@@ -89,14 +92,23 @@ function milestones(times) {
 }
 
 // The last frame that changed the board once the page has settled (with nothing painted after
-// it, the first frame that shows the board whole), and the milestones before it. warm: the time of
-// a second visit in the same browser context, once the first has started (and, for the game, its
-// service worker is active): the game then starts from its worker's cache, a page without a
-// worker from the HTTP cache.
-async function startTime(browser, server, pagePath, warm) {
-  const page = await probedPage(browser, server, pagePath);
-  if (warm) {
+// it, the first frame that shows the board whole), and the milestones before it. visit: 'cold',
+// a first visit in a fresh browser context; 'warm', a second visit in the same tab, once the
+// first has started (and, for the game, its service worker is active): the game then starts from
+// its worker's cache, a page without a worker from the HTTP cache; 'later', the same in a new tab
+// with the first one closed and the worker stopped.
+async function startTime(browser, server, pagePath, visit) {
+  let page = await probedPage(browser, server, pagePath);
+  if (visit !== 'cold') {
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && navigator.serviceWorker.ready));
+    if (visit === 'later') {
+      // The worker's fetch of the pictures after the start ends long before a player comes back.
+      await new Promise((r) => setTimeout(r, 500));
+      const tab = await page.newTab();
+      await page.closeTab();
+      page = tab;
+      await page.stopServiceWorkers();
+    }
     await page.goto(server.fileUrl(pagePath));
     await page.waitFor(() => document.body?.dataset.started === 'true', null, `${pagePath} to start again`);
   }
@@ -113,7 +125,9 @@ async function startTime(browser, server, pagePath, warm) {
       ].find(([, pattern]) => pattern.test(path))?.[0];
       if (kind) arrived[kind] = Math.max(arrived[kind] ?? 0, entry.responseEnd);
     }
-    arrived['scripts run'] = performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd;
+    const navigation = performance.getEntriesByType('navigation')[0];
+    arrived.document = navigation.responseEnd;
+    arrived['scripts run'] = navigation.domContentLoadedEventEnd;
     arrived.board = window.melorinProbe.boardFrames.at(-1);
     return arrived;
   });
@@ -153,22 +167,28 @@ function generatedPages() {
   return folder;
 }
 
-async function benchStart(browser, server, warm) {
+const START_TITLES = {
+  cold: 'Cold start: navigation start until the first frame showing the 36 backs, a fresh context each',
+  warm: 'Warm start: a second visit, navigation start until the first frame showing the 36 backs',
+  later:
+    'Later visit: a new tab, the service worker stopped, navigation start until the first frame showing the 36 backs',
+};
+const START_GOALS = { cold: '1.00', warm: '1.05', later: null };
+
+async function benchStart(browser, server, visit) {
   const names = Object.keys(START_PAGES);
   const times = Object.fromEntries(names.map((name) => [name, []]));
-  for (const name of names) await startTime(browser, server, START_PAGES[name], warm);
+  for (const name of names) await startTime(browser, server, START_PAGES[name], visit);
   for (let run = 0; run < runs; run++) {
     const order = run % 2 ? [...names].reverse() : names;
-    for (const name of order) times[name].push(await startTime(browser, server, START_PAGES[name], warm));
+    for (const name of order) times[name].push(await startTime(browser, server, START_PAGES[name], visit));
   }
   printTables([
     {
-      title: warm
-        ? `Warm start: a second visit, navigation start until the first frame showing the 36 backs (${runs} runs each, ms)`
-        : `Cold start: navigation start until the first frame showing the 36 backs, a fresh context each (${runs} runs each, ms)`,
+      title: `${START_TITLES[visit]} (${runs} runs each, ms)`,
       rows: names.map((name) => [name, times[name].map((t) => t.board)]),
       ratios: [
-        ['game', 'plain', warm ? '1.05' : '1.00'],
+        ['game', 'plain', START_GOALS[visit]],
         ['plain again', 'plain', null],
         ['game', 'files', null],
         ['files', 'reference', null],
@@ -283,8 +303,9 @@ const server = await startSiteServerThread({
 });
 try {
   console.log(`The page in ${site}, served at ${server.page}, in Chromium`);
-  if (kinds.includes('start')) await benchStart(browser, server, false);
-  if (kinds.includes('warm')) await benchStart(browser, server, true);
+  if (kinds.includes('start')) await benchStart(browser, server, 'cold');
+  if (kinds.includes('warm')) await benchStart(browser, server, 'warm');
+  if (kinds.includes('later')) await benchStart(browser, server, 'later');
   if (kinds.includes('press')) await benchPress(browser, server);
   if (kinds.includes('weight')) {
     const firefox = await launch('firefox');

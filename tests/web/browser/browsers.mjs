@@ -107,6 +107,32 @@ class Page {
 }
 
 class ChromiumPage extends Page {
+  // A new tab in this page's browser context, sharing its caches and service workers.
+  async newTab() {
+    return new ChromiumPage(this.context, await this.context.newPage(), this.origin);
+  }
+  // Closes this tab alone, its context and other tabs left open.
+  closeTab() {
+    return this.page.close();
+  }
+  // Stops every running service worker, as the browser stops an idle one, and resolves once
+  // none runs.
+  async stopServiceWorkers() {
+    const session = await this.context.newCDPSession(this.page);
+    const running = new Set();
+    let changed = () => {};
+    session.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+      for (const { versionId, runningStatus } of versions)
+        if (runningStatus === 'stopped') running.delete(versionId);
+        else running.add(versionId);
+      changed();
+    });
+    await session.send('ServiceWorker.enable');
+    await session.send('ServiceWorker.stopAllWorkers');
+    while (running.size) await new Promise((done) => (changed = done));
+    await session.send('ServiceWorker.disable');
+    await session.detach();
+  }
   // button: 'left' | 'middle' | 'right' | 'back' | 'forward'
   async click(x, y, { button = 'left', clickCount = 1 } = {}) {
     if (button === 'back' || button === 'forward') return this.cdpClick(x, y, button);

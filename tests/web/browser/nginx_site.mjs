@@ -152,8 +152,10 @@ export async function startNginxSite({ root, besides = [], base = '/melorin/', c
   const replaced = new Set();
   const origin = `http://127.0.0.1:${port}`;
   const inEachCopy = (rel) => bases.map((b) => path.join(www, b, rel));
+  // A file the site lacks, one the test put beside it, is taken away again.
   const restore = (rel) =>
     inEachCopy(rel).forEach((file) => {
+      if (!fs.existsSync(path.join(root, rel))) return fs.rmSync(file, { force: true });
       fs.copyFileSync(path.join(root, rel), file);
       setNewTime(file);
     });

@@ -169,6 +169,25 @@ inEachBrowser('offline', (context) => {
     await page.close();
   });
 
+  it("a host's own file beside the game comes from the server each time, never from the game's cache", async () => {
+    const { server } = context;
+    const page = await openGame(context);
+    assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
+    const read = () => page.evaluate(() => fetch('notes.txt').then((answer) => answer.text()));
+    try {
+      for (const text of ['the first notes', 'the second notes']) {
+        server.replace('notes.txt', text);
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await read(), text, "the host's file as the page read it");
+      }
+      assertNoProblems(page);
+      await page.close();
+    } finally {
+      server.clearReplaced();
+    }
+  });
+
   it('a new build on the server shows from the second visit on, offline too', async () => {
     const { server } = context;
     const page = await openGame(context);
