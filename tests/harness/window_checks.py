@@ -231,8 +231,7 @@ def close_window(x, checks, process, client, way="close button"):
 
 def show_artwork(x, checks, program, artwork, screenshot):
     """The real pictures, a few pairs found, saved as a screenshot."""
-    folder = os.path.join(x.folder, "artwork")
-    os.makedirs(folder)
+    folder = x.new_folder("artwork")
     shutil.copytree(artwork, os.path.join(folder, "ravu"))
     faces, back = read_card_set(os.path.join(folder, "ravu"))
     with program.running(x, folder, "melorin-artwork.log") as process:

@@ -76,6 +76,12 @@ class XSession:
     def __str__(self):
         return "display %s, xfwm4 managing it" % self.display
 
+    def new_folder(self, name):
+        """A new folder in the session's own: a working folder for one run of a program."""
+        folder = os.path.join(self.folder, name)
+        os.makedirs(folder)
+        return folder
+
     def env(self, **extra):
         """The environment of a program shown on this display."""
         env = dict(os.environ)

@@ -114,17 +114,10 @@ def game(args):
     return Program([os.path.abspath(args.program)], lambda x: x.desktop_env())
 
 
-def new_folder(session, name):
-    """A working folder of the game's, in the session's own."""
-    folder = os.path.join(session.folder, name)
-    os.makedirs(folder)
-    return folder
-
-
 def through_xwayland(w, checks, args):
     """weston, a desktop with XWayland: the game goes through X by itself."""
     with installed(args.build_dir) as entry:
-        check_through_xwayland(w, checks, game(args), new_folder(w, "known"), entry)
+        check_through_xwayland(w, checks, game(args), w.new_folder("known"), entry)
 
 
 def check_through_xwayland(w, checks, program, folder, entry):
@@ -163,7 +156,7 @@ def board_shown(w, back, client):
 
 def user_choice_wins(w, checks, args):
     """weston, with XWayland, and QT_QPA_PLATFORM=wayland set by the user."""
-    folder = new_folder(w, "known")
+    folder = w.new_folder("known")
     write_card_set(folder)
     mark = w.log_mark()
     chosen = Program(game(args).argv,
@@ -234,7 +227,7 @@ class ScreenBoard(BoardView):
 
 def native_game(w, checks, args):
     """weston without an X server: a whole game on Wayland itself, to the win box and on."""
-    folder = new_folder(w, "game")
+    folder = w.new_folder("game")
     faces, back = write_card_set(folder)
     w.wait_for_empty_screen()
     mark = w.log_mark()
@@ -277,7 +270,7 @@ def native_game(w, checks, args):
 
 def native_error_box(w, checks, args):
     """weston without an X server: no ravu/, so the error box comes before the window."""
-    folder = new_folder(w, "empty")
+    folder = w.new_folder("empty")
     mark = w.log_mark()
     native = Program(game(args).argv, lambda x: x.native_env())
     with native.running(w, folder, "melorin-native-empty.log") as process:
@@ -299,7 +292,7 @@ def native_error_box(w, checks, args):
 
 def under_mutter(m, checks, args):
     """mutter 43, headless, a desktop with XWayland."""
-    folder = new_folder(m, "known")
+    folder = m.new_folder("known")
     write_card_set(folder)
     with game(args).running(m, folder, "melorin-mutter.log") as process:
         window = named_window(m, process, CAPTION)

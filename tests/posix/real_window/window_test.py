@@ -56,8 +56,7 @@ def game(args):
 
 def play_known_pictures(x, checks, args):
     """The game with pictures of known colours, from start to close."""
-    folder = os.path.join(x.folder, "known")
-    os.makedirs(folder)
+    folder = x.new_folder("known")
     faces, back = write_card_set(folder)
     with game(args).running(x, folder, "melorin-known.log") as process:
         client = named_window(x, process, CAPTION)
@@ -79,8 +78,7 @@ def play_known_pictures(x, checks, args):
 
 def start_without_pictures(x, checks, args):
     """No ravu/ folder."""
-    folder = os.path.join(x.folder, "empty")
-    os.makedirs(folder)
+    folder = x.new_folder("empty")
     with game(args).running(x, folder, "melorin-empty.log") as process:
         box = check_error_box(x, checks, process, "without ravu/")
         close_box(x, checks, process, box, "Return", "the error box")

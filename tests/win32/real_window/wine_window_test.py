@@ -104,8 +104,7 @@ def play_three_games(x, checks, args):
     """Three games with pictures of known colours, the win box closed three ways."""
     wine = session_wine(args)
     program = wine.program(os.path.abspath(args.program))
-    folder = os.path.join(x.folder, "known")
-    os.makedirs(folder)
+    folder = x.new_folder("known")
     faces, back = write_card_set(folder)
     identify = face_finder(faces)
     with program.running(x, folder, "melorin-known.log") as process:
