@@ -62,23 +62,32 @@ def check_fixed_size(x, checks, client):
     checks.expect(not allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                                  "_NET_WM_ACTION_MAXIMIZE_VERT"},
                   "the window manager offers no resize or maximise", ", ".join(sorted(allowed)))
-    with ConfigureWatch(x, client) as watch:
-        if not watch.answered(["xdotool", "windowsize", str(client), "420", "380"]):
-            print("# the window manager did not answer the request to resize it", flush=True)
-    after = geometry(x, client)
-    checks.expect(after == inner, "a request to resize it to 420x380 leaves it 300x300 in place",
-                  repr(after))
     frame = geometry(x, top_level_frame(x, client))
     corner = (frame.x + frame.width - 2, frame.y + frame.height - 2)
     pulled = (corner[0] + 80, corner[1] + 60)
-    drag(x, corner, pulled)
-    time.sleep(0.5)
-    after = geometry(x, client)
-    checks.expect((after.width, after.height) == CLIENT_SIZE,
-                  "a drag on the frame's bottom-right corner leaves it 300x300", repr(after))
-    # xfwm4 moves a window of fixed size by its border instead: the same drag back undoes that.
-    drag(x, pulled, corner)
-    time.sleep(0.5)
+
+    def resized_or_at(place):
+        """A notice of a new size, or of the window moved to place on the screen."""
+        return lambda synthetic, seen: ((seen.width, seen.height) != CLIENT_SIZE
+                                        or (synthetic and (seen.x, seen.y) == place))
+
+    with ConfigureWatch(x, client) as watch:
+        if not watch.answered(lambda: x.run(["xdotool", "windowsize", str(client), "420", "380"])):
+            print("# the window manager did not answer the request to resize it", flush=True)
+        after = geometry(x, client)
+        checks.expect(after == inner, "a request to resize it to 420x380 leaves it 300x300 in "
+                      "place", repr(after))
+        # xfwm4 moves a window of fixed size by its border instead, along with the pointer: the
+        # drag ends when the window is resized or has come to the pointer's end, and the same
+        # drag back undoes it.
+        moved = (inner.x + pulled[0] - corner[0], inner.y + pulled[1] - corner[1])
+        if not watch.answered(lambda: drag(x, corner, pulled), resized_or_at(moved)):
+            print("# the window manager neither moved nor resized it on the drag", flush=True)
+        after = geometry(x, client)
+        checks.expect((after.width, after.height) == CLIENT_SIZE,
+                      "a drag on the frame's bottom-right corner leaves it 300x300", repr(after))
+        if not watch.answered(lambda: drag(x, pulled, corner), resized_or_at((inner.x, inner.y))):
+            print("# the window manager did not move it back on the drag back", flush=True)
 
 
 def check_has_focus(x, checks, window, what):

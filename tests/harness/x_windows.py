@@ -155,10 +155,14 @@ def wait_for_exit(process, timeout):
 class ConfigureWatch:
     """The ConfigureNotify events of a window, as xev reports them, from the moment the watch
     is set up: a window manager answers every request to move or resize a window it manages
-    with one, a synthetic one when it grants nothing (ICCCM 4.1.5), so the harness can wait for
-    that answer instead of giving the window manager a moment. Use as a context manager."""
+    with one, a synthetic one when it grants nothing (ICCCM 4.1.5), and a synthetic one at each
+    step of a move it makes, so the harness can wait for that answer instead of giving the
+    window manager a moment. Use as a context manager."""
 
     _MARK = "_MELORIN_WATCHED"
+    _NOTICE = re.compile(r"^ConfigureNotify event, serial \d+, synthetic (YES|NO), .*\n"
+                         r" +event 0x[0-9a-f]+, window 0x[0-9a-f]+, \((-?\d+),(-?\d+)\), "
+                         r"width (\d+), height (\d+),", re.M)
 
     def __init__(self, x, window):
         self.x, self.window = x, window
@@ -186,15 +190,19 @@ class ConfigureWatch:
     def __exit__(self, *_exc):
         self.x.stop(self._xev)
 
-    def answered(self, request, timeout=10):
-        """Runs request (argv) and waits for the ConfigureNotify that answers it; whether one
-        came in time."""
+    def answered(self, action, shows=lambda _synthetic, _geometry: True, timeout=10):
+        """Runs action() and waits for a ConfigureNotify that answers it: the first, or the
+        first whose (synthetic, Geometry) shows() accepts (a synthetic one's place is on the
+        screen, a real one's in the frame). Whether one came in time."""
         since = len(self._lines)
-        self.x.run(request)
+        action()
+
+        def answer():
+            return any(shows(found.group(1) == "YES", Geometry(*map(int, found.group(2, 3, 4, 5))))
+                       for found in self._NOTICE.finditer("".join(self._lines[since:])))
+
         try:
-            wait_until(lambda: any(line.startswith("ConfigureNotify event")
-                                   for line in self._lines[since:]), timeout,
-                       "the answer to %s" % " ".join(request))
+            wait_until(answer, timeout, "the window manager's answer")
             return True
         except SessionError:
             return False
