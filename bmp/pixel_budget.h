@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bmp_image.h"
+#include "bmp_reader.h"
 
 namespace melorin::bmp {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bitmap_info.h"
-#include "bmp_image.h"
+#include "bmp_reader.h"
 #include "byte_reader.h"
 #include "pixel_format.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "bmp_image.h"
+#include "bmp_reader.h"
 #include "picture.h"
 
 namespace melorin {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "bmp_image.h"
+#include "bmp_reader.h"
 #include "geometry.h"
 
 namespace melorin {

@@ -7,7 +7,8 @@ namespace melorin {
 
 // Every failure the program reports travels as one of these, its whole text in what(), which
 // Message() returns too. The error box shows that text and nothing else, but for the full stop it
-// adds (error_box_text.h), so the text must be complete where it is thrown.
+// adds (ErrorBoxText in shell/application_base.h), so the text must be complete where it is
+// thrown.
 class Exception : public std::runtime_error {
  public:
   explicit Exception(const std::string& message) : std::runtime_error(message) {}

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bmp_image.h"
+#include "bmp_reader.h"
 #include "exception.h"
 
 // A few megapixels instead of the default gigabyte keeps every run quick; a claim past the budget

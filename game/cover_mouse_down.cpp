@@ -1,7 +1,11 @@
 #include "form1.h"
-#include "win_message.h"
 
 namespace melorin {
+
+std::string WinMessage(std::int32_t openCount) {
+  return "Вы выиграли! Поздравляем!\nЗа игру вы открывали картинки " + std::to_string(openCount) +
+         " раз";
+}
 
 void TForm1::CoverMouseDown(CardControl& Sender, TMouseButton, TShiftState, std::int32_t,
                             std::int32_t) {

@@ -24,6 +24,10 @@ class CardArray {
   std::array<CardControl*, kCount> items_{};
 };
 
+// The congratulation shown after the last pair, in UTF-8, with the number of cards opened in the
+// game.
+std::string WinMessage(std::int32_t openCount);
+
 // TForm1 is the game's form: the board, the shuffle and the turn rules. The window it lives
 // in is a front end's TForm, reached only through FormHost, so the game runs without one.
 class TForm1 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form1.h"
+#include "form_base.h"
 #include "guarded.h"
 
 namespace melorin {
@@ -36,5 +37,15 @@ class TApplicationBase {
  private:
   void ShowError(const std::string& message);
 };
+
+// The program's start on every system: the board is built in window, or its failure reported,
+// before the window first shows; then the event loop runs until the window is closed.
+void StartGame(TApplicationBase& application, TForm1& game, TFormBase& window);
+
+// The text the error box shows for an error's message (UTF-8): the message with a full stop
+// added when its last byte is above "." in ASCII (a letter, a digit, any character past ASCII,
+// and also "/", ":", "?", ")" and the like), none after ".", a blank, a line break or any other
+// byte up to "." ("!", ",", "-" among them).
+std::string ErrorBoxText(const std::string& message);
 
 }  // namespace melorin

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench_pictures.h"
-#include "bmp_image.h"
+#include "bmp_reader.h"
 #include "page_policy.h"
 #include "readers.h"
 

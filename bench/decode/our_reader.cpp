@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bmp_image.h"
+#include "bmp_reader.h"
 #include "readers.h"
 
 namespace melorin::bench {

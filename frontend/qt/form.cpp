@@ -1,23 +1,82 @@
 #include "form.h"
 
+#include <QColor>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <optional>
 
+#include "canvas.h"
 #include "frame_decoration.h"
-#include "image_view.h"
 #include "message_box.h"
-#include "mouse_state.h"
-#include "painter_canvas.h"
 #include "window_settings.h"
 
 namespace melorin {
 
 namespace {
+
+// A QImage over the decoded pixels, which already have QImage::Format_RGB32's layout: no copy and
+// no conversion. It must not outlive image.
+QImage ImageView(const bmp::Image& image) {
+  if (image.Empty()) return QImage();
+  return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                static_cast<qsizetype>(image.width) * static_cast<qsizetype>(sizeof(std::uint32_t)),
+                QImage::Format_RGB32);
+}
+
+// Draws the window's controls with a painter that is open on the window.
+class PainterCanvas final : public Canvas {
+ public:
+  PainterCanvas(QPainter& painter, const QColor& background)
+      : painter_(painter), background_(background) {}
+
+  void FillBackground(const TRect& rect) override {
+    painter_.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), background_);
+  }
+
+  void DrawImage(const bmp::Image& image, const TRect& source, std::int32_t x,
+                 std::int32_t y) override {
+    painter_.drawImage(QPoint(x, y), ImageView(image),
+                       QRect(source.Left, source.Top, source.Width(), source.Height()));
+  }
+
+ private:
+  QPainter& painter_;
+  QColor background_;
+};
+
+// The card's button for a Qt button; none for the buttons past the middle one.
+std::optional<TMouseButton> GameButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return TMouseButton::mbLeft;
+    case Qt::RightButton:
+      return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+      return TMouseButton::mbMiddle;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The keys and buttons held during the event.
+TShiftState GameShift(const QMouseEvent& event) {
+  const Qt::KeyboardModifiers keys = event.modifiers();
+  const Qt::MouseButtons buttons = event.buttons();
+  TShiftState shift = 0;
+  if (keys & Qt::ShiftModifier) shift |= ssShift;
+  if (keys & Qt::AltModifier) shift |= ssAlt;
+  if (keys & Qt::ControlModifier) shift |= ssCtrl;
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
 
 // The one 50 x 50 bitmap, read by the program's own decoder: the desktop's other
 // sizes come from the installed icon theme, and Qt's image readers and their

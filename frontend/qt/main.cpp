@@ -5,7 +5,6 @@
 #include "clock_random.h"
 #include "form.h"
 #include "form1.h"
-#include "start_game.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

@@ -5,17 +5,139 @@
 #include <optional>
 
 #include "application.h"
-#include "buffered_paint.h"
+#include "canvas.h"
 #include "exception.h"
-#include "gdi_canvas.h"
 #include "message_box.h"
-#include "mouse_state.h"
 #include "wide_text.h"
 #include "window_settings.h"
 
 namespace melorin {
 
 namespace {
+
+struct Pressed {
+  TMouseButton button;
+  TShiftState extra;
+};
+
+// The card's button for a press message; the second press of a double click comes with
+// ssDouble. The X buttons have no card button.
+std::optional<Pressed> PressOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      return Pressed{TMouseButton::mbLeft, 0};
+    case WM_LBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbLeft, ssDouble};
+    case WM_RBUTTONDOWN:
+      return Pressed{TMouseButton::mbRight, 0};
+    case WM_RBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbRight, ssDouble};
+    case WM_MBUTTONDOWN:
+      return Pressed{TMouseButton::mbMiddle, 0};
+    case WM_MBUTTONDBLCLK:
+      return Pressed{TMouseButton::mbMiddle, ssDouble};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The keys and buttons held during a mouse message, from its key flags and, for Alt, which
+// the flags leave out, from the keyboard's state as the message was queued.
+TShiftState GameShift(WPARAM keys) {
+  TShiftState shift = 0;
+  if (keys & MK_SHIFT) shift |= ssShift;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  if (keys & MK_CONTROL) shift |= ssCtrl;
+  if (keys & MK_LBUTTON) shift |= ssLeft;
+  if (keys & MK_RBUTTON) shift |= ssRight;
+  if (keys & MK_MBUTTON) shift |= ssMiddle;
+  return shift;
+}
+
+// One WM_PAINT of a window, drawn into a bitmap of the rectangle to paint and copied onto the
+// window in one stroke, so that no pixel on the screen passes through the background on its
+// way to a card's picture. Without the memory for the bitmap it draws on the window itself.
+class BufferedPaint {
+ public:
+  explicit BufferedPaint(HWND window) : window_(window) {
+    BeginPaint(window_, &paint_);
+    const RECT& area = paint_.rcPaint;
+    if (IsRectEmpty(&area)) return;
+    memory_ = CreateCompatibleDC(paint_.hdc);
+    if (memory_ == nullptr) return;
+    buffer_ = CreateCompatibleBitmap(paint_.hdc, area.right - area.left, area.bottom - area.top);
+    if (buffer_ == nullptr) return;
+    previousBitmap_ = SelectObject(memory_, buffer_);
+    // The bitmap's top-left pixel is the area's: drawing keeps to client coordinates.
+    SetViewportOrgEx(memory_, -area.left, -area.top, nullptr);
+  }
+  ~BufferedPaint() {
+    if (previousBitmap_ != nullptr) SelectObject(memory_, previousBitmap_);
+    if (buffer_ != nullptr) DeleteObject(buffer_);
+    if (memory_ != nullptr) DeleteDC(memory_);
+    EndPaint(window_, &paint_);
+  }
+  BufferedPaint(const BufferedPaint&) = delete;
+  BufferedPaint& operator=(const BufferedPaint&) = delete;
+
+  // What needs painting, in client coordinates: the bounds of the invalidated area, outside
+  // of which nothing drawn reaches the window.
+  TRect Area() const {
+    const RECT& area = paint_.rcPaint;
+    return {area.left, area.top, area.right, area.bottom};
+  }
+  // Where to draw, in client coordinates.
+  HDC Dc() const { return buffer_ != nullptr ? memory_ : paint_.hdc; }
+  // Copies what was drawn onto the window.
+  void Present() {
+    if (buffer_ == nullptr) return;
+    const RECT& area = paint_.rcPaint;
+    // The window's device context is clipped to the invalidated area: the rest of the
+    // rectangle stays as it was on the screen.
+    BitBlt(paint_.hdc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory_,
+           area.left, area.top, SRCCOPY);
+  }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC memory_ = nullptr;
+  HBITMAP buffer_ = nullptr;
+  HGDIOBJ previousBitmap_ = nullptr;
+};
+
+// Draws the window's controls on a GDI device context, in client coordinates.
+class GdiCanvas final : public Canvas {
+ public:
+  GdiCanvas(HDC dc, HBRUSH background) : dc_(dc), background_(background) {}
+
+  void FillBackground(const TRect& rect) override {
+    const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    FillRect(dc_, &area, background_);
+  }
+
+  // Straight from the decoded pixels: their rows, top first, of 0xFFRRGGBB are a top-down
+  // 32-bit DIB as they stand. A DIB of just the source's rows, drawn whole: which row a source y
+  // names differs between top-down and bottom-up DIBs, the whole of one does not.
+  void DrawImage(const bmp::Image& image, const TRect& source, std::int32_t x,
+                 std::int32_t y) override {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = image.width;
+    info.bmiHeader.biHeight = -source.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const std::uint32_t* rows = image.Row(source.Top);
+    SetDIBitsToDevice(dc_, x, y, static_cast<DWORD>(source.Width()),
+                      static_cast<DWORD>(source.Height()), source.Left, 0, 0,
+                      static_cast<UINT>(source.Height()), rows, &info, DIB_RGB_COLORS);
+  }
+
+ private:
+  HDC dc_;
+  HBRUSH background_;
+};
 
 HICON LoadMainIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,

@@ -4,7 +4,6 @@
 #include "clock_random.h"
 #include "form.h"
 #include "form1.h"
-#include "start_game.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   melorin::TApplication application;

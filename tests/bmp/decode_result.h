@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_image.h"
+#include "bmp_reader.h"
 #include "bmp_writer.h"
 
 namespace melorin::bmptest {

@@ -5,7 +5,7 @@
 
 #include "board_state.h"
 #include "fake_form.h"
-#include "win_message.h"
+#include "form1.h"
 
 namespace melorin::testing {
 namespace {

@@ -1,6 +1,6 @@
-#include "error_box_text.h"
-
 #include <gtest/gtest.h>
+
+#include "application_base.h"
 
 namespace melorin::testing {
 namespace {

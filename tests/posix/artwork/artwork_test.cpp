@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "bmp_image.h"
+#include "bmp_reader.h"
 #include "exception.h"
 
 namespace melorin::testing {

@@ -1,7 +1,7 @@
 #include "game_window.h"
 
+#include "application_base.h"
 #include "board_checks.h"
-#include "start_game.h"
 
 namespace melorin::testing {
 

@@ -4,9 +4,9 @@
 
 #include "board_checks.h"
 #include "drawing_checks.h"
+#include "form1.h"
 #include "game_window.h"
 #include "picture_files.h"
-#include "win_message.h"
 
 namespace melorin::testing {
 namespace {

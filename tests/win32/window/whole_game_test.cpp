@@ -6,10 +6,10 @@
 
 #include "board_checks.h"
 #include "box_closer.h"
+#include "form1.h"
 #include "game_window.h"
 #include "picture_files.h"
 #include "wide_text.h"
-#include "win_message.h"
 
 namespace melorin::testing {
 namespace {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The BMP reader's entry points, Decode from memory and DecodeFile from a file, and what they
+// make.
+
 namespace melorin::bmp {
 
 // A decoded picture: rows top first, each pixel 0xFFRRGGBB (always opaque), the
