@@ -59,7 +59,8 @@ class TForm1 {
   void FormCreate();
   // Moves the faces by 18 exchanges of two cells drawn at random.
   void Shuffle();
-  // A press on a cover.
+  // The turn rules: opens the pressed cover's card and pairs it with the open one, leaves a
+  // non-matching pair open, or turns such a pair back first. Only Sender is read.
   void CoverMouseDown(CardControl& Sender, TMouseButton Button, TShiftState Shift, std::int32_t X,
                       std::int32_t Y);
 

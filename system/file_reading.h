@@ -36,6 +36,11 @@ constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 31;
 // process is writing cannot be opened.
 FileRead ReadWholeFile(const std::string& path);
 
+// What every system's reading shares (file_read.cpp).
+// The file could not be opened, for the system's error code, or for reason where the system's
+// reasons are no codes.
+FileRead NotOpened(int code);
+FileRead NotOpened(const std::string& reason);
 // Room for a file of size bytes in read, or kNoMemory there when size is past kMaxFileBytes or
 // the memory is refused. Returns whether there is room.
 bool MakeRoom(FileRead& read, std::uint64_t size);

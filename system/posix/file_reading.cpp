@@ -22,13 +22,6 @@ class FileDescriptor {
   int fd_;
 };
 
-FileRead NotOpened(int code) {
-  FileRead read;
-  read.outcome = FileRead::Outcome::kNotOpened;
-  read.code = code;
-  return read;
-}
-
 // Reads up to read.size bytes; a file that shrank meanwhile yields what it still holds.
 void ReadFully(int fd, FileRead& read) {
   std::size_t done = 0;

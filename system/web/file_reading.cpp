@@ -83,13 +83,11 @@ std::string RefusalReason(int status) {
 }  // namespace
 
 FileRead ReadWholeFile(const std::string& path) {
-  FileRead read;
   double size = 0;
   const int status = page_fetched_file(path.c_str(), &size);
-  if (status != 0) {
-    read.outcome = FileRead::Outcome::kNotOpened;
-    read.reason = RefusalReason(status);
-  } else if (MakeRoom(read, static_cast<std::uint64_t>(size))) {
+  if (status != 0) return NotOpened(RefusalReason(status));
+  FileRead read;
+  if (MakeRoom(read, static_cast<std::uint64_t>(size))) {
     page_take_fetched_file(path.c_str(), read.data.get());
   }
   return read;

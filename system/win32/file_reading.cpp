@@ -22,13 +22,6 @@ class FileHandle {
   HANDLE handle_;
 };
 
-FileRead NotOpened(DWORD code) {
-  FileRead read;
-  read.outcome = FileRead::Outcome::kNotOpened;
-  read.code = static_cast<int>(code);
-  return read;
-}
-
 // Reads up to read.size bytes; a file that shrank meanwhile yields what it still holds.
 void ReadFully(HANDLE file, FileRead& read) {
   constexpr std::size_t kChunk = std::size_t{1} << 30;  // ReadFile counts in 32 bits
@@ -53,11 +46,11 @@ FileRead ReadWholeFile(const std::string& path) {
   // process can open it for writing while it is read. A folder fails as access denied.
   const HANDLE handle = CreateFileW(Utf8ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return NotOpened(GetLastError());
+  if (handle == INVALID_HANDLE_VALUE) return NotOpened(static_cast<int>(GetLastError()));
   const FileHandle file(handle);
 
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(handle, &size)) return NotOpened(GetLastError());
+  if (!GetFileSizeEx(handle, &size)) return NotOpened(static_cast<int>(GetLastError()));
 
   FileRead read;
   if (MakeRoom(read, static_cast<std::uint64_t>(size.QuadPart))) ReadFully(file.Get(), read);

@@ -4,6 +4,20 @@
 
 namespace melorin::system {
 
+FileRead NotOpened(int code) {
+  FileRead read;
+  read.outcome = FileRead::Outcome::kNotOpened;
+  read.code = code;
+  return read;
+}
+
+FileRead NotOpened(const std::string& reason) {
+  FileRead read;
+  read.outcome = FileRead::Outcome::kNotOpened;
+  read.reason = reason;
+  return read;
+}
+
 bool MakeRoom(FileRead& read, std::uint64_t size) {
   if (size <= kMaxFileBytes) read.data.reset(new (std::nothrow) std::uint8_t[size]);
   if (!read.data) {
