@@ -169,15 +169,29 @@ class XSession:
 
     def _start_window_manager(self):
         # GTK's accessibility bridge would start a bus of its own for nothing.
-        self._start_with_bus("xfwm4 --compositor=off", self.env(NO_AT_BRIDGE="1"), "xfwm4.log")
-        wait_until(self._window_manager_ready, 30, "xfwm4 to manage the display")
+        manager = self._start_with_bus("xfwm4 --compositor=off", self.env(NO_AT_BRIDGE="1"),
+                                       "xfwm4.log")
+
+        # xfwm4 waits at its start for the settings service that the bus starts for it, and a
+        # D-Bus call may wait 25 s: on a loaded machine it has once taken more than 30 s to
+        # manage the display. One that ends is reported at once, and its log in either case.
+        def managing():
+            if manager.poll() is not None:
+                raise SessionError("xfwm4 ended with status %d" % manager.returncode)
+            return self._window_manager_ready()
+
+        try:
+            wait_until(managing, 60, "xfwm4 to manage the display")
+        except SessionError as error:
+            with open(os.path.join(self.folder, "xfwm4.log"), errors="replace") as log:
+                raise SessionError("%s; its log:\n%s" % (error, log.read()[-2000:])) from None
 
     def _start_with_bus(self, command, env, log_name):
         """Starts command, a shell command line, in a D-Bus session of its own, which the
-        programs started later share."""
+        programs started later share; returns the session's process."""
         read_end, write_end = os.pipe()
         script = 'printf "%%s\\n" "$DBUS_SESSION_BUS_ADDRESS" >&%d; exec %s' % (write_end, command)
-        self.start(
+        process = self.start(
             ["dbus-run-session", "--", "sh", "-c", script],
             env=env,
             pass_fds=(write_end,),
@@ -188,6 +202,7 @@ class XSession:
         os.close(read_end)
         if not self.bus_address:
             raise SessionError("dbus-run-session did not start a bus")
+        return process
 
     def _window_manager_ready(self):
         check = self.run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"], check=False)
