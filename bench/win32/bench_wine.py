@@ -3,7 +3,7 @@
     python3 -m bench.win32.bench_wine PROBE MELORIN_EXE EMPTY_WINDOW_EXE RAVU_DIR PREFIX
         [--runs N] [--idle-runs K] [--idle-seconds S] [--settle T]
 
-Both programs run under Wine (MELORIN_WINE, with the variables of tests/win32/wine_session/wine.env) on a
+Both programs run under Wine (MELORIN_WINE, with the variables of tests/harness/wine.env) on a
 private Xvfb display under xfwm4 with a session bus of the harness's own, from one folder
 holding a copy of RAVU_DIR, alternating (A B, then B A, ...) N times each after one warm-up
 run of each. The WINEPREFIX PREFIX is the window tests' WinePrefix: made on the first run and

@@ -19,8 +19,8 @@ from tests.harness.x_session import SessionError, tried_twice, wait_until
 # script only lists its scenarios without them.
 WINE = os.environ.get("MELORIN_WINE")
 _WINESERVER = os.environ.get("MELORIN_WINESERVER")
-# The variables of tests/win32/wine_session/wine.env, which the shell side sources.
-_ENV_FILE = os.path.join(os.path.dirname(__file__), "..", "win32", "wine_session", "wine.env")
+# The variables of wine.env, which the shell side sources too.
+_ENV_FILE = os.path.join(os.path.dirname(__file__), "wine.env")
 with open(_ENV_FILE) as _env:
     _WINE_VARIABLES = dict(
         assignment.split("=", 1) for assignment in shlex.split(_env.read(), comments=True))

@@ -4,8 +4,8 @@
 # shellcheck source=/dev/null
 source "${state:?}/config.sh"
 set -a
-# shellcheck source=tests/win32/wine_session/wine.env
-source "$(dirname "${BASH_SOURCE[0]}")/wine.env"
+# shellcheck source=tests/harness/wine.env
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.env"
 set +a
 # The session's own bus: without one, Wine starts a dbus-daemon that outlives the session.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$state/bus"
