@@ -6,7 +6,7 @@
 
 #include "card_control.h"
 #include "form_host.h"
-#include "mouse_buttons.h"
+#include "mouse_event.h"
 #include "random_source.h"
 
 namespace melorin {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "mouse_buttons.h"
+#include "mouse_event.h"
 
 namespace melorin {
 

@@ -1,7 +1,7 @@
-#include "cards.h"
-
 #include <QColor>
 #include <QPainter>
+
+#include "drawings.h"
 
 namespace melorin::artwork {
 namespace {

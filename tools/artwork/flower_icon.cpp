@@ -1,9 +1,9 @@
-#include "flower_icon.h"
-
 #include <QColor>
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
+
+#include "drawings.h"
 
 namespace melorin::artwork {
 namespace {

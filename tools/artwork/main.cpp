@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cards.h"
-#include "flower_icon.h"
+#include "drawings.h"
 #include "form1.h"
 #include "icon_file.h"
 
