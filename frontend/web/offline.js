@@ -5,9 +5,27 @@
 // Where the page may not register one (a plain http:// page that is not on this machine, say) the
 // game simply needs the network; a registration the browser refuses is said on the console, since
 // the page then quietly loses its offline play.
+//
+// A new build's worker waits while this page loads from the old one, and is told to take over
+// once the page has every file it needs: the game has started, or its start has failed and its
+// error box has opened. A worker that finishes installing after that is told as soon as it has.
+var filesLoaded = false;
+var registration = null;
+function letNewBuildTakeOver() {
+  if (filesLoaded && registration && registration.waiting) registration.waiting.postMessage('take over');
+}
 if ('serviceWorker' in navigator) {
   window.addEventListener('load', function () {
-    navigator.serviceWorker.register(workerScript()).catch(function (error) {
+    navigator.serviceWorker.register(workerScript()).then(function (registered) {
+      registration = registered;
+      registration.addEventListener('updatefound', function () {
+        var worker = registration.installing;
+        worker.addEventListener('statechange', function () {
+          if (worker.state === 'installed') letNewBuildTakeOver();
+        });
+      });
+      letNewBuildTakeOver();
+    }, function (error) {
       console.warn('The service worker was not registered, so the game needs the network on every visit:', error);
     });
   });
@@ -29,6 +47,10 @@ function workerScript() {
     return script;
   }
 }
+Module['melorinFilesLoaded'] = function () {
+  filesLoaded = true;
+  letNewBuildTakeOver();
+};
 Module['melorinStarted'] = function () {
   var worker = 'serviceWorker' in navigator && navigator.serviceWorker.controller;
   if (worker) worker.postMessage('started');

@@ -46,15 +46,18 @@ mergeInto(LibraryManager.library, {
 
   // A failed start is remembered as its error box opens; a good one lets the worker keep the
   // pictures it started with (fetch_pictures.js, offline.js).
+  // Either way the page then has every file it asks for (offline.js).
   page_start_failed: function () {
     Module['melorinStartFailed'] = true;
     Module['melorinPictures'].failed();
+    Module['melorinFilesLoaded']();
   },
 
   page_start_pointer: function () {
     Module['melorinPointer'].start();
     document.body.dataset.started = 'true';
     if (Module['melorinStartFailed']) return;
+    Module['melorinFilesLoaded']();
     Module['melorinPictures'].started();
     Module['melorinStarted']();
   },

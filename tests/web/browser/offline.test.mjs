@@ -105,6 +105,68 @@ async function visit(page, server, address) {
   return page.evaluate(buildShown);
 }
 
+// Asks for the worker's script at scope again and resolves once a new one has installed and, if
+// it takes over on its own, has had time to: it would do so at once.
+async function nextBuildInstalled(scope) {
+  const registration = await navigator.serviceWorker.getRegistration(scope);
+  await registration.update();
+  const worker = registration.installing ?? registration.waiting ?? registration.active;
+  const installed = () => worker.state !== 'parsed' && worker.state !== 'installing';
+  if (!installed())
+    await new Promise((done) => worker.addEventListener('statechange', () => installed() && done()));
+  await new Promise((done) => setTimeout(done, 1000));
+  return worker.state;
+}
+
+// Whether the registration's newest worker is the active one, no other waiting or installing.
+const newestActive = () =>
+  navigator.serviceWorker
+    .getRegistration()
+    .then((r) => !!r?.active && r.active.state === 'activated' && !r.waiting && !r.installing);
+
+// Runs fn(arg) on the page's origin while page is on its way to the document at path: Firefox
+// runs it in that document, half read; Chromium makes no document of it before the rest comes,
+// and runs it in another tab.
+async function evaluateWhileLoading(page, path, fn, arg) {
+  if (page.newTab) {
+    const tab = await page.newTab();
+    await tab.goto(page.origin);
+    const result = await tab.evaluate(fn, arg);
+    await tab.closeTab();
+    return result;
+  }
+  const end = Date.now() + 15000;
+  for (;;) {
+    const there = await page.evaluate((path) => location.pathname.endsWith(path), path).catch(() => false);
+    if (there) return page.evaluate(fn, arg);
+    if (Date.now() > end) throw new Error(`timed out waiting for the page at ${path}`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+// The page of the kept build at an address that the server itself answers (the worker keeps
+// nothing there), so that the test can hold it back halfway, before the files it names; and a
+// script of its own before the game's that marks which build's module the page is given.
+const LOADING_PAGE = 'loading.html';
+const GAME_SCRIPT_TAG = '<script src="melorin.js"';
+const MODULE_MARKER = 'module_build.js';
+const NEXT_SECTION = 'melorin-next';
+const MARK_MODULE = `for (const name of ['instantiate', 'instantiateStreaming']) {
+  const original = WebAssembly[name];
+  WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then((result) => {
+    if (result.module) document.documentElement.dataset.module =
+      WebAssembly.Module.customSections(result.module, '${NEXT_SECTION}').length ? 'next' : 'kept';
+    return result;
+  });
+}
+`;
+
+// The module with a custom section of the name added at its end, which the program ignores.
+function withSection(module, name) {
+  const bytes = Buffer.from(name);
+  return Buffer.concat([module, Buffer.from([0, bytes.length + 1, bytes.length]), bytes]);
+}
+
 inEachBrowser('offline', (context) => {
   for (const address of ADDRESSES)
     it(`the page at "${address}" opens offline, and from one build online as its build is replaced`, async () => {
@@ -131,6 +193,43 @@ inEachBrowser('offline', (context) => {
         server.clearReplaced();
       }
     });
+
+  it("a page still loading as the next build installs gets its script and module from its own build, and the next visit the new one", {
+    skip: process.env.MELORIN_SERVER === 'nginx' && 'nginx cannot hold a page back halfway',
+  }, async () => {
+    const { server } = context;
+    const page = await openGame(context);
+    assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
+    const read = (file) => fs.readFileSync(path.join(SITE, file));
+    const index = read('index.html').toString();
+    assert.ok(index.includes(GAME_SCRIPT_TAG), `index.html names no ${GAME_SCRIPT_TAG}`);
+    const marked = `<script src="${MODULE_MARKER}"></script>\n${GAME_SCRIPT_TAG}`;
+    server.replace(LOADING_PAGE, index.replace(GAME_SCRIPT_TAG, marked));
+    server.replace(MODULE_MARKER, MARK_MODULE);
+    const rest = server.hold(LOADING_PAGE, GAME_SCRIPT_TAG);
+    try {
+      await publishNextBuild(page, server);
+      server.replace('melorin.wasm', withSection(read('melorin.wasm'), NEXT_SECTION));
+      const loaded = page.goto(server.fileUrl(LOADING_PAGE));
+      await rest.asked;
+      const state = await evaluateWhileLoading(page, LOADING_PAGE, nextBuildInstalled, server.page);
+      assert.notEqual(state, 'redundant', 'the next build failed to install');
+      rest.release();
+      await loaded;
+      await waitForStart(page);
+      assert.equal(await readBox(page), null, `a box opened: ${JSON.stringify(await readBox(page))}`);
+      const module = await page.evaluate(() => document.documentElement.dataset.module);
+      assert.deepEqual({ ...(await page.evaluate(buildShown)), module },
+        { page: 'kept', script: 'kept', module: 'kept' }, 'the page loading as the next build installed');
+      await page.waitFor(newestActive, null, 'the next build to take over once the page has its files');
+      assert.deepEqual(await visit(page, server, ''), { page: 'next', script: 'next' }, 'the visit after');
+      assertNoProblems(page);
+      await page.close();
+    } finally {
+      rest.release();
+      server.clearReplaced();
+    }
+  });
 
   it('a page visited once reloads with the server gone and plays', async () => {
     const { server } = context;

@@ -43,13 +43,15 @@ function plain(res, status) {
   res.end(`status ${status}\n`);
 }
 
+// The headers of an answer with file's bytes.
+const fileHeaders = (file, headers) => ({
+  'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
+  'Cache-Control': 'no-cache',
+  ...headers,
+});
+
 function send(res, status, body, file, headers = {}) {
-  res.writeHead(status, {
-    'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
-    'Content-Length': body.length,
-    'Cache-Control': 'no-cache',
-    ...headers,
-  });
+  res.writeHead(status, { ...fileHeaders(file, headers), 'Content-Length': body.length });
   res.end(body);
 }
 
@@ -84,7 +86,7 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
     const fault = faults.get(rel);
     if (fault) return FAULTS[fault](res, req, files[0]);
     const gate = held.get(rel);
-    if (gate) {
+    if (gate && gate.before === undefined) {
       gate.ask();
       await gate.opened;
     }
@@ -107,6 +109,15 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
         res.writeHead(304, caching);
         return res.end();
       }
+    }
+    if (gate?.before !== undefined) {
+      const cut = body.indexOf(gate.before);
+      if (cut < 0) throw new Error(`${rel} holds no ${gate.before}`);
+      res.writeHead(200, fileHeaders(file, caching));
+      res.write(body.subarray(0, cut));
+      gate.ask();
+      await gate.opened;
+      return res.end(body.subarray(cut));
     }
     send(res, 200, body, file, caching);
   });
@@ -133,10 +144,13 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
     clearFaults: () => faults.clear(),
     // Keeps the answers for a file back until release(), as a slow network would, however long
     // the page takes to show what it shows meanwhile; asked resolves once the page has asked.
-    hold(rel) {
+    // With before (a text in the file), each answer is sent at once up to that text, and the
+    // rest at release: a page the browser has begun to read, and not yet the files it names
+    // further on.
+    hold(rel, before) {
       let ask, open;
       const asked = new Promise((resolve) => (ask = resolve));
-      held.set(rel, { ask, opened: new Promise((resolve) => (open = resolve)) });
+      held.set(rel, { ask, before, opened: new Promise((resolve) => (open = resolve)) });
       return {
         asked,
         release() {
