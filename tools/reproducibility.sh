@@ -3,7 +3,8 @@
 # program with its zip and its installer, and the browser's site folder.
 #   tools/reproducibility.sh [-j JOBS] [deb] [windows] [web]      (all three when none is named)
 # Each build is a clone of the committed tree (HEAD), built by the README's own commands with no
-# SOURCE_DATE_EPOCH set (the package's without its build's tests, which do not change it). The two builds differ in what must not matter: the folder (the first in
+# SOURCE_DATE_EPOCH set (the package's without its build's tests, which do not change it). The
+# two builds differ in what must not matter: the folder (the first in
 # build/reproducibility/1/melorin, the second in a longer one, under another name), the umask
 # (022, then 077), the time zone (UTC, then UTC+14) and the time (the second starts when the first
 # has ended, from a clone made then). The site folder is compared as what a host publishes: each
