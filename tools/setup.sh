@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # systems; then what each system brings, the MELORIN_SETUP_PACKAGES of its cmake/<system>.cmake.
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang clang-format libclang-rt-14-dev  # the fuzzer: cmake --preset fuzz
+  clang clang-format libclang-rt-dev  # the fuzzer: cmake --preset fuzz
   xvfb xauth xfwm4 dbus dbus-x11 xdotool x11-utils x11-apps imagemagick python3
   fonts-dejavu-core
 )
