@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# The packager's build on a clean Debian 12: in a minimal root made by debootstrap, holding only
+# The packager's build on a clean Debian: in a minimal root made by debootstrap, holding only
 # a compiler, CMake, Make and Qt 6's development package (and what they depend on), the committed
 # tree configures with `cmake -S . -B build -DBUILD_TESTING=OFF` and nothing more, builds the
 # game and stages its install, as the README's "Building for a distribution" says. Fails if the
 # configure step looked for anything the tests, benchmarks or fuzzing use, or built any of them.
-#   tools/packager_build.sh [ROOT]
-# ROOT (default build/packager-root) is made afresh and removed at the end. Needs root or sudo,
+#   tools/packager_build.sh [RELEASE] [ROOT]
+# RELEASE is bookworm (Debian 12, the default), trixie (Debian 13) or sid (unstable). ROOT
+# (default build/packager-root-RELEASE) is made afresh and removed at the end. Needs root or sudo,
 # and a Debian mirror (MELORIN_DEBIAN_MIRROR, default deb.debian.org). Takes some minutes, so it
 # is not part of the test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/clean_root.sh
 packages=(g++ cmake make qt6-base-dev)
+release=${1:-bookworm}
+clean_root_release "$release"
 started=$SECONDS
 
-make_clean_root "${1:-build/packager-root}"
+make_clean_root "$release" "${2:-build/packager-root-$release}"
 root=$clean_root
 echo "$(count_root_packages) packages in the minimal root after $((SECONDS - started)) s"
 
@@ -40,4 +43,4 @@ for program in game_tests bmp_tests melorin_qt_tests bmp_decode_bench fuzz_bmp; 
   [ ! -e "$root/src/build/$program" ] || { echo "built $program too" >&2; exit 1; }
 done
 echo "programs built: $(cd "$root/src/build" && find . -maxdepth 1 -type f -perm -u+x -printf '%P ')"
-echo "packager_build: built and installed in $((SECONDS - started)) s"
+echo "packager_build $release: built and installed in $((SECONDS - started)) s"
