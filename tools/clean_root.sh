@@ -113,6 +113,10 @@ trust_machine_authorities() {
     "${clean_root_sudo[@]}" mkdir -p "$clean_root/usr/local/share/ca-certificates"
     "${clean_root_sudo[@]}" cp /usr/local/share/ca-certificates/*.crt \
       "$clean_root/usr/local/share/ca-certificates/"
+    # ca-certificates, once installed there, adds them to the root's bundle (Debian's node reads
+    # that too); a root that has it already is told now.
+    in_root sh -c '! command -v update-ca-certificates >/dev/null || update-ca-certificates' \
+      >/dev/null
   fi
 }
 
