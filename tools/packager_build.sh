@@ -19,6 +19,7 @@ started=$SECONDS
 
 make_clean_root "$release" "${2:-build/packager-root-$release}"
 root=$clean_root
+mount_system_folders  # /proc for the build tools that ask how many processors there are
 echo "$(count_root_packages) packages in the minimal root after $((SECONDS - started)) s"
 
 echo "== apt-get install --no-install-recommends ${packages[*]}"
