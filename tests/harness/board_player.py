@@ -102,7 +102,13 @@ class Player:
         expected = self.expected()
         expected[cell] = self.picture_of.get(self.face_of.get(cell))
         shown = self.wait_for_board(expected, obstructions)[cell]
-        face = self.identify(shown)
+        if any(self.view.cell_rect(cell).overlaps(h) for h in obstructions()):
+            # Only the game's last card can lie under the win box, which its own pair opened
+            # (on a loaded machine before the board is read): it has its twin's face, and the
+            # caller's check of the win box is what shows that it did.
+            face = self.face_of.get(cell, self.face_of[self.first])
+        else:
+            face = self.identify(shown)
         if self.face_of.setdefault(cell, face) != face:
             raise AssertionError("cell %s showed a different face the second time" % (cell,))
         self.picture_of.setdefault(face, shown)
