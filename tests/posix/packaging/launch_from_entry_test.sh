@@ -49,12 +49,16 @@ others=$(xdotool search --all --onlyvisible --pid "$pid" --name '.*' | grep -vx 
 
 # Without a window manager the window has no frame: its top-left 300 x 300 pixels are the board.
 convert "$path/ravu/def.bmp" -write mpr:back +delete -size 300x300 tile:mpr:back "$work/backs.png"
+# compare's AE metric, the absolute error, comes first and is 0 only when no pixel differs; newer
+# ImageMagick 7 adds the normalised error in brackets ("0 (0)") and may weigh a pixel by how many
+# of its channels differ.
 differing=unknown
 for ((tick = 0; tick < wait_seconds * 5; tick++)); do
   import -window "$window" -crop 300x300+0+0 +repage "$work/board.png" 2>/dev/null &&
     differing=$(compare -metric AE "$work/board.png" "$work/backs.png" null: 2>&1) && break
   sleep 0.2
 done
-[ "$differing" = 0 ] || fail "the board does not show 36 card backs ($differing pixels differ)"
+[ "${differing%% *}" = 0 ] ||
+  fail "the board does not show 36 card backs (compare -metric AE says $differing)"
 kill -0 "$pid" 2>/dev/null || fail "the program exited after opening its window"
 echo "board window $window opened by '${command[*]}' in $path"
