@@ -1,8 +1,8 @@
 #include "bmp_reader.h"
 
+#include "bmp_headers.h"
 #include "exception.h"
 #include "file_reading.h"
-#include "header_parsers.h"
 #include "pixel_decoders.h"
 
 namespace melorin::bmp {

@@ -1,9 +1,8 @@
-#include "pixel_budget.h"
-
 #include <cstdint>
 #include <new>
 
 #include "exception.h"
+#include "pixel_decoders.h"
 
 namespace melorin::bmp {
 

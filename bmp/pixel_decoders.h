@@ -1,6 +1,9 @@
 #pragma once
 
-#include "bitmap_info.h"
+#include <cstdint>
+#include <vector>
+
+#include "bmp_headers.h"
 #include "bmp_reader.h"
 #include "byte_reader.h"
 #include "pixel_format.h"
@@ -18,5 +21,15 @@ Image DecodeRows(const ByteReader& reader, const BitmapInfo& info, const PixelFo
 // bitmap; pixels it puts outside the picture are dropped.
 Image DecodeRle(const ByteReader& reader, const BitmapInfo& info, const PixelFormat& format,
                 const PixelBudget& budget);
+
+// The picture's memory, within the budget (pixel_budget.cpp). Each throws OutOfMemoryError() when
+// width x height is past the budget or the memory is refused.
+
+// Room for width x height pixels, empty, to be appended row by row.
+std::vector<std::uint32_t> ReservePixels(std::int32_t width, std::int32_t height,
+                                         const PixelBudget& budget);
+// width x height pixels, all of one colour.
+std::vector<std::uint32_t> FilledPixels(std::int32_t width, std::int32_t height,
+                                        std::uint32_t colour, const PixelBudget& budget);
 
 }  // namespace melorin::bmp

@@ -6,6 +6,12 @@ namespace melorin::bmp {
 
 namespace {
 
+constexpr int kMaxTabledBits = 16;
+
+std::uint32_t Rescale(std::uint64_t value, std::uint64_t max) {
+  return static_cast<std::uint32_t>((value * 255 + max / 2) / max);
+}
+
 std::array<std::uint32_t, 256> ReadPalette(const ByteReader& reader, const BitmapInfo& info) {
   std::array<std::uint32_t, 256> palette;
   palette.fill(kOpaque);
@@ -30,6 +36,20 @@ std::vector<std::uint32_t> ExpandBits(const std::array<std::uint32_t, 256>& pale
 }
 
 }  // namespace
+
+MaskChannel::MaskChannel(std::uint32_t mask) : mask_(mask) {
+  if (mask == 0) {
+    table_.assign(1, 0);
+    return;
+  }
+  while ((mask >> shift_ & 1u) == 0) ++shift_;
+  max_ = mask >> shift_;
+  if (max_ >> kMaxTabledBits != 0) return;
+  table_.resize(static_cast<std::size_t>(max_) + 1);
+  for (std::uint32_t v = 0; v <= max_; ++v) table_[v] = static_cast<std::uint8_t>(Rescale(v, max_));
+}
+
+std::uint32_t MaskChannel::WidenWide(std::uint32_t value) const { return Rescale(value, max_); }
 
 PixelFormat MakePixelFormat(const ByteReader& reader, const BitmapInfo& info) {
   const ColourMasks& m = info.masks;

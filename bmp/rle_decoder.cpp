@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "pixel_budget.h"
 #include "pixel_decoders.h"
 
 namespace melorin::bmp {

@@ -3,6 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "byte_reader.h"
+
+// The first phase of decoding: what the file header, the bitmap header and the colour masks say
+// about the pixels, and where the colour table and the pixels lie in the file.
+
 namespace melorin::bmp {
 
 enum class Encoding { kRgb, kBitfields, kRle8, kRle4 };
@@ -31,5 +36,9 @@ struct BitmapInfo {
 
   bool IsRle() const { return encoding == Encoding::kRle8 || encoding == Encoding::kRle4; }
 };
+
+// Reads the headers and places the colour table and the pixels. Throws EReadError where the
+// file ends inside them and EInvalidGraphic for anything this reader does not accept.
+BitmapInfo ReadHeaders(const ByteReader& reader);
 
 }  // namespace melorin::bmp
