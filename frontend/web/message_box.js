@@ -19,8 +19,9 @@ Module['melorinBox'] = (function () {
     if (event.key === 'Enter' || event.key === 'Escape') {
       event.preventDefault();
       close();
-    } else if (event.key === 'Tab') {
+    } else if (event.key === 'Tab' || event.code === 'Tab') {
       // Tab and Shift+Tab go round the box's two buttons: the focus never leaves an open box.
+      // WebKitGTK gives Shift+Tab the key "Unidentified", and only its code says Tab.
       event.preventDefault();
       (document.activeElement === ok ? closeButton : ok).focus();
     }
