@@ -37,14 +37,16 @@ Module['melorinFetched'] = (function () {
   var reading = null;
   function request(path) {
     var url = new URL(path, document.baseURI);
-    var init = {};
+    var answer;
     if (fromServer.indexOf(path) >= 0) {
       // The query tells the service worker to ask the server first and takes the request past
       // the routes that give the kept copy.
       url.search = 'from=server';
-      init.cache = 'no-cache';
+      answer = fetch(url.href, { cache: 'no-cache' });
+    } else {
+      answer = fetchPreloaded(url.href);
     }
-    return fetch(url.href, init)
+    return answer
       .then(function (response) {
         if (!response.ok) return { status: response.status };
         return response.arrayBuffer().then(function (body) {

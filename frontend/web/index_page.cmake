@@ -15,6 +15,6 @@ string(REPLACE "\"" "&quot;" MELORIN_DESCRIPTION "${MELORIN_DESCRIPTION}")
 set(MELORIN_PICTURE_LINKS "")
 foreach(picture IN LISTS pictures)
   string(APPEND MELORIN_PICTURE_LINKS "<link rel=\"preload\" href=\"${picture}\" as=\"fetch\" "
-                                      "crossorigin fetchpriority=\"low\" data-picture>\n")
+                                      "fetchpriority=\"low\" data-picture>\n")
 endforeach()
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -16,8 +16,10 @@ const cellX = (cell) => (cell % 6) * 50;
 const cellY = (cell) => Math.floor(cell / 6) * 50;
 
 // A file's body as a Blob, read whole first: Chromium's blob() on an answer still arriving under
-// a preload link fails now and then, where arrayBuffer() does not.
-const body = async (url) => new Blob([await (await fetch(url)).arrayBuffer()]);
+// a preload link fails now and then, where arrayBuffer() does not. Fetched as the game fetches
+// what it preloads (fetch_module.js), so that the preload's answer serves it.
+const body = async (url) =>
+  new Blob([await (await fetch(url, { mode: 'no-cors', credentials: 'include' })).arrayBuffer()]);
 const bitmap = async (name) => createImageBitmap(await body(`ravu/${name}`));
 
 async function startPage() {
