@@ -23,9 +23,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/googletest_source.cmake)
 
 # The tests run under Wine, all in one prefix and one server for the whole test run
 # (tests/win32/wine_session/wine_session.sh); every test program is started by tests/win32/wine_session/wine_run.sh.
+# Debian keeps Wine's own programs out of PATH, beside its loader: in /usr/lib/wine (wine64,
+# wineserver64) up to Debian 13, in the multiarch folder from unstable on (wineserver, with
+# /usr/bin/wine64 starting the loader there).
+set(wine_dirs /usr/lib/wine /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/wine)
 find_program(MELORIN_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(MELORIN_WINE NAMES wine64 wine)
-find_program(MELORIN_WINESERVER NAMES wineserver64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(MELORIN_WINESERVER NAMES wineserver64 wineserver PATHS ${wine_dirs} NO_DEFAULT_PATH)
 find_program(MELORIN_WINESERVER NAMES wineserver)
 find_program(MELORIN_DBUS_DAEMON NAMES dbus-daemon)
 find_program(MELORIN_XVFB NAMES Xvfb)
