@@ -6,6 +6,12 @@ if(NOT CPACK_GENERATOR STREQUAL "ZIP")
 endif()
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${CPACK_TEMPORARY_DIRECTORY}
      ${CPACK_TEMPORARY_DIRECTORY}/*)
+# CMake 4.3's CPack writes the zip into the staged folder itself, 3.31's beside it: what it made is
+# no file of the package.
+foreach(zip IN LISTS CPACK_PACKAGE_FILES)
+  file(RELATIVE_PATH made ${CPACK_TEMPORARY_DIRECTORY} ${zip})
+  list(REMOVE_ITEM files ${made})
+endforeach()
 list(SORT files)
 foreach(zip IN LISTS CPACK_PACKAGE_FILES)
   file(REMOVE ${zip})
