@@ -13,6 +13,7 @@ Prints one line per check; the exit status is 0 only when every check passed.
 """
 
 import argparse
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -43,10 +44,19 @@ def from_zip(path):
         return archive.read(PROGRAM)
 
 
+def seven_zip():
+    """The 7-Zip that reads every format it knows, NSIS data among them: Debian's 7zip names it
+    7zz in Debian 12 and 7z from 13 on (where 7za and 7zr are the ones that read fewer)."""
+    found = next(filter(None, map(shutil.which, ("7zz", "7z"))), None)
+    if found is None:
+        raise SystemExit("neither 7zz nor 7z is installed (bash tools/setup.sh installs 7zip)")
+    return found
+
+
 def from_installer(path):
-    """The program as the installer stores it, unpacked by 7-Zip, which reads NSIS data."""
+    """The program as the installer stores it, unpacked by 7-Zip."""
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run(["7zz", "x", "-y", "-bso0", "-bsp0", "-o" + folder, path, PROGRAM],
+        subprocess.run([seven_zip(), "x", "-y", "-bso0", "-bsp0", "-o" + folder, path, PROGRAM],
                        check=True)
         with open("%s/%s" % (folder, PROGRAM), "rb") as program:
             return program.read()
