@@ -38,7 +38,13 @@ class Wine:
         """The visible top-level windows of the desktop, as window_probe.exe reports them."""
         return json.loads(tried_twice(lambda: self._probe(x), "window_probe.exe"))
 
-    def _probe(self, x):
+    def metrics(self, x):
+        """The thickness of the frame Windows draws: {"caption": the title bar's height,
+        "dialog_frame": [its width at either side, its height at top and bottom]}."""
+        return json.loads(tried_twice(lambda: self._probe(x, "--metrics"),
+                                      "window_probe.exe --metrics"))
+
+    def _probe(self, x, *options):
         """One run of the probe: its status, its report and what it wrote to standard error.
 
         Its output goes through a file: a pipe would stay open for as long as any Wine process
@@ -46,7 +52,8 @@ class Wine:
         path = os.path.join(x.folder, "probe.json")
         log_path = os.path.join(x.folder, "probe.log")
         with open(path, "wb") as out, open(log_path, "wb") as log:
-            probe = x.start(self.argv(self.probe), env=self.env(x), stdout=out, stderr=log)
+            probe = x.start(self.argv(self.probe) + list(options), env=self.env(x), stdout=out,
+                            stderr=log)
             try:
                 status = probe.wait(timeout=30)
             finally:

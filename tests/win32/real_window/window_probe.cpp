@@ -6,6 +6,9 @@
 // Each window: {"class", "title", "window": [left, top, right, bottom], "client": [the same, in
 // screen coordinates], "style", "exstyle", "enabled", "owner" (its title, or null), "children":
 // [{"class", "id", "text", "window", "visible"}]}.
+//
+// window_probe.exe --metrics instead reports the thickness of the frame the system draws, in
+// pixels: {"caption": SM_CYCAPTION, "dialog_frame": [SM_CXDLGFRAME, SM_CYDLGFRAME]}.
 #include <windows.h>
 
 #include <string>
@@ -92,12 +95,23 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM out) {
   return TRUE;
 }
 
-}  // namespace
+std::string Metrics() {
+  return "{\"caption\": " + Number(GetSystemMetrics(SM_CYCAPTION)) + ", \"dialog_frame\": [" +
+         Number(GetSystemMetrics(SM_CXDLGFRAME)) + ", " + Number(GetSystemMetrics(SM_CYDLGFRAME)) +
+         "]}";
+}
 
-int main() {
+std::string Windows() {
   std::string json = "[";
   EnumWindows(AddWindow, reinterpret_cast<LPARAM>(&json));
-  json += "]\n";
+  return json + "]";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string json =
+      (argc == 2 && std::string(argv[1]) == "--metrics" ? Metrics() : Windows()) + "\n";
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), json.data(), static_cast<DWORD>(json.size()), &written,
             nullptr);

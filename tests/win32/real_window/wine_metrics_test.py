@@ -35,7 +35,7 @@ WINDOW_METRICS = r"HKCU\Control Panel\Desktop\WindowMetrics"
 # only the title bar grows: the outer sizes are what Wine's AdjustWindowRectEx gives.
 Metrics = collections.namedtuple("Metrics", "scenario name values outer_size")
 METRICS = [
-    Metrics("wine_title_bar_19_pixels", "Wine's own metrics: a 19-pixel title bar",
+    Metrics("wine_title_bar_19_pixels", "Wine 8's own metrics: a 19-pixel title bar",
             {"CaptionHeight": "-270", "BorderWidth": "-15", "PaddedBorderWidth": "0"},
             (306, 325)),
     Metrics("windows_10_title_bar_23_pixels",

@@ -32,11 +32,12 @@ import time
 from tests.harness.board_player import CELLS, BoardView
 from tests.harness.card_pictures import write_card_set
 from tests.harness.scenarios import Scenario, main
-from tests.harness.window_checks import (CAPTION, ERROR_CAPTION, OUTER_CORNER, WIN_CAPTION,
-                                         check_error_box, check_fixed_size, check_plain_window,
-                                         check_win_box, close_box, close_window, face_finder,
-                                         named_window, new_game, play_with_every_press,
-                                         show_artwork, win_box_obstructions)
+from tests.harness.window_checks import (CAPTION, CLIENT_SIZE, ERROR_CAPTION, OUTER_CORNER,
+                                         WIN_CAPTION, check_error_box, check_fixed_size,
+                                         check_plain_window, check_win_box, close_box,
+                                         close_window, face_finder, named_window, new_game,
+                                         play_with_every_press, show_artwork,
+                                         win_box_obstructions)
 from tests.harness.window_frame import outer_geometry
 from tests.harness.wine_windows import (WS_CAPTION, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU,
                                        WS_THICKFRAME, Wine, size, visible_children)
@@ -45,8 +46,16 @@ from tests.harness.x_windows import (MWM_FUNC_CLOSE, Geometry, click, find_windo
                                     motif_functions, window_name)
 
 OUTER_SIZE = (306, 325)
+# The frame the game's outer size was made for: a 19-pixel title bar, a 3-pixel dialog frame.
+GAME_METRICS = (19, [3, 3])
 WIN_TEXT = "Вы выиграли! Поздравляем!\nЗа игру вы открывали картинки %d раз"
 MESSAGE_TEXT_ID = 0xFFFF  # the static control that holds a message box's text
+
+
+def framed_size(metrics):
+    """The outer size of the board's client area in a dialog frame with a title bar."""
+    frame_x, frame_y = metrics["dialog_frame"]
+    return (CLIENT_SIZE[0] + 2 * frame_x, CLIENT_SIZE[1] + 2 * frame_y + metrics["caption"])
 
 
 def check_main_window(x, checks, wine, client):
@@ -55,9 +64,16 @@ def check_main_window(x, checks, wine, client):
     window = wine.window(x, CAPTION)
     checks.expect(window["class"] == "TForm1", "its window class is TForm1", window["class"])
     corner, outer = tuple(window["window"][:2]), size(window["window"])
-    checks.expect((corner, outer) == (OUTER_CORNER, OUTER_SIZE),
-                  "Windows puts its outer corner at %s, its outer size is %dx%d"
-                  % ((OUTER_CORNER,) + OUTER_SIZE), "%s, %dx%d" % ((corner,) + outer))
+    checks.expect(corner == OUTER_CORNER, "Windows puts its outer corner at %s" % (OUTER_CORNER,),
+                  "%s" % (corner,))
+    metrics = wine.metrics(x)
+    framed = framed_size(metrics)
+    checks.expect(outer == framed, "its outer size is %dx%d, the 300x300 client area in a dialog "
+                  "frame and title bar as thick as Windows draws them (%s)" % (framed + (metrics,)),
+                  "%dx%d" % outer)
+    if (metrics["caption"], metrics["dialog_frame"]) == GAME_METRICS:
+        checks.expect(outer == OUTER_SIZE, "with the 19-pixel title bar and 3-pixel frame the "
+                      "game was made for, that is %dx%d" % OUTER_SIZE, "%dx%d" % outer)
     style = window["style"]
     checks.expect(style & WS_CAPTION == WS_CAPTION and style & WS_SYSMENU
                   and not style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
