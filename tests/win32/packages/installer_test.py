@@ -9,7 +9,8 @@ in turn: install_play_uninstall (1 to 3) and upgrade_into_chosen_folder (4).
      from its .lnk (target, working folder, icon), the uninstall key with every value, the
      flower on the installer and the uninstaller.
   2. The game started through that shortcut, from a folder without pictures: its window shows
-     36 backs, so it runs in the shortcut's working folder; Alt+F4 ends it with status 0.
+     36 backs, so it runs in the shortcut's working folder, and Alt+F4 ends it; started as the
+     shortcut names it, Alt+F4 ends it with status 0.
   3. The quiet uninstall command of the key: the files, the shortcut and the key are gone, and
      the prefix holds nothing it did not hold before the install but the uninstaller's copy of
      itself in the user's Temp folder, which Windows removes at the next start, and Wine at the
@@ -44,17 +45,27 @@ KEY = UNINSTALL + r"\Melorin"
 PUBLISHER = "The Melorin developers"
 ONLY_IN_OLDER = "NEWS.txt"  # what tests/win32/packages/older_version.cmake adds
 
+# The key of the control set Windows runs with, as the registry file names it: Wine 8 writes it
+# as CurrentControlSet, Wine 10 as the numbered set that CurrentControlSet links to.
+_CONTROL = r"\[System\\\\(?:CurrentControlSet|ControlSet\d{3})\\\\Control\\\\"
 # What Wine changes in a prefix by itself: the links of the serial ports at each start, and the
-# device classes of the display once a program has opened a window.
-_CHURN = re.compile(r"^(changed file dosdevices/|\w+ +registry system\.reg "
-                    r"\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\)")
-# The uninstaller runs from a copy of itself in the user's Temp folder, marked for removal at
-# the next start; the folder of that copy is marked first, while it still holds the copy.
-_UNINSTALLER_COPY = re.compile(
-    r"^added   (folder|file) drive_c/users/[^/]+/Temp/~nsu[0-9A-F]+\.tmp(/Un\.exe)? ")
-_PENDING_REMOVAL = re.compile(
-    r"^added   registry system\.reg \[System\\\\CurrentControlSet\\\\Control\\\\Session Manager\] "
-    r"PendingFileRenameOperations ")
+# device classes of the display once a program has opened a window (Wine 10 stamps the display
+# driver's date, DriverDateData, at every start).
+_CHURN = re.compile(r"^(changed file dosdevices/|\w+ +registry system\.reg " + _CONTROL
+                    + r"Class\\\\)")
+# The uninstaller runs from a copy of itself in the user's Temp folder, which it marks for
+# removal at the next start; the folder of that copy is marked first, while it still holds the
+# copy. By design of NSIS, so on Windows too.
+_PENDING_REMOVAL = re.compile(r"^added   registry system\.reg " + _CONTROL
+                              + r"Session Manager\] PendingFileRenameOperations ")
+
+
+def uninstaller_copy(temp):
+    """The uninstaller's copy and its folder, in the Temp folder temp (relative to the prefix:
+    users/<name>/Temp under Wine 8, users/<name>/AppData/Local/Temp under Wine 10, as on
+    Windows)."""
+    return re.compile(r"^added   (folder|file) %s/~nsu[0-9A-F]+\.tmp(/Un\.exe)? "
+                      % re.escape(temp))
 
 
 def remains(before, after, prefix):
@@ -86,9 +97,15 @@ class InstallerTest:
     def __init__(self, args, x, checks):
         self.args, self.x, self.checks = args, x, checks
         self.icon = icons.ico_images(args.icon)
+        self.temp = None
 
     def session(self):
         return WinePrefix(self.x, self.args.prefix)
+
+    def find_temp(self, wine):
+        """The user's Temp folder, where the uninstaller copies itself, relative to the prefix."""
+        _status, output = wine.run(["cmd", "/c", "echo %TEMP%"])
+        self.temp = os.path.relpath(wine.unix_path(output.strip()), self.args.prefix)
 
     def state(self):
         """The prefix's files and registry, taken with no server running in it."""
@@ -169,10 +186,16 @@ class InstallerTest:
                                % (what, len(self.icon)), "%d icon groups" % len(groups))
 
     def play_from_shortcut(self, wine, folder):
-        """Starts the game as the Start menu does, from a folder without ravu\\."""
-        start = wine.start(["start", "/wait", SHORTCUT], cwd=self.x.folder, log_name="start.log")
+        """Starts the game as the Start menu does, through the shell, from a folder without
+        ravu\\; then as the shortcut names it, for its exit status. Wine 10's shell runs a
+        shortcut's target through the shortcut's own "Open" and hands back no process: start
+        /wait of a shortcut then ends at once, the game still running, with a status of start's
+        own (3)."""
+        start = wine.start(["start", SHORTCUT], cwd=self.x.folder, log_name="start.log")
         program = folder + r"\melorin.exe"
         try:
+            status = start.wait(timeout=30)
+            self.checks.expect(status == 0, "the shell opens the shortcut", "status %d" % status)
             pid = wait_until(lambda: next((p for p, command in wine.programs().items()
                                            if command == program), None), 30, program)
             window = game_board.game_window(self.x, pid)
@@ -181,10 +204,20 @@ class InstallerTest:
                                    os.path.join(wine.unix_path(folder), "ravu", "def.bmp"),
                                    "the game started by the shortcut")
             game_board.close(self.x, window)
-            status = start.wait(timeout=20)
-            self.checks.expect(status == 0, "Alt+F4 ends the game with status 0", str(status))
+            wait_until(lambda: pid not in wine.programs(), 20, "the game to end")
+            self.checks.ok("Alt+F4 ends it")
         finally:
             self.x.stop(start)
+        link = shell_link.read(wine.unix_path(SHORTCUT))
+        game = wine.start([link.local_base_path], cwd=wine.unix_path(link.working_dir),
+                          log_name="melorin.log")
+        try:
+            game_board.close(self.x, game_board.game_window(self.x, game.pid))
+            status = game.wait(timeout=20)
+            self.checks.expect(status == 0, "started as the shortcut names it, the game ends "
+                               "with status 0 at Alt+F4", str(status))
+        finally:
+            self.x.stop(game)
 
     def uninstall(self, wine):
         _kind, command = (wine.registry_values(KEY) or {}).get("QuietUninstallString",
@@ -205,8 +238,9 @@ class InstallerTest:
         left = remains(before, self.state(), self.args.prefix)
         for line in left or ["nothing"]:
             print("#   " + line)
+        copy = uninstaller_copy(self.temp)
         unexplained = [line for line in left
-                       if not (_UNINSTALLER_COPY.match(line) or _PENDING_REMOVAL.match(line))]
+                       if not (copy.match(line) or _PENDING_REMOVAL.match(line))]
         self.checks.expect(not unexplained, "after %s the prefix holds nothing new but the "
                            "uninstaller's copy in Temp, marked for removal" % what,
                            "; ".join(unexplained))
@@ -218,8 +252,8 @@ class InstallerTest:
         left = remains(before, self.state(), self.args.prefix)
         for line in left or ["nothing"]:
             print("#   " + line)
-        unexplained = [line for line in left if not (_UNINSTALLER_COPY.match(line)
-                                                      and line.startswith("added   folder"))]
+        unexplained = [line for line in left
+                       if not (copy.match(line) and line.startswith("added   folder"))]
         self.checks.expect(not unexplained, "after the next start only the copy's empty folder "
                            "may stay", "; ".join(unexplained))
 
@@ -229,8 +263,7 @@ class InstallerTest:
         26 for its copy."""
         wine = WinePrefix(self.x, self.args.prefix)
         os.makedirs(wine.unix_path(ntpath.dirname(CHOSEN_FOLDER)), exist_ok=True)
-        users = os.path.join(self.args.prefix, "drive_c", "users")
-        for folder in glob.glob(os.path.join(users, "*", "Temp", "~nsu*.tmp")):
+        for folder in glob.glob(os.path.join(self.args.prefix, self.temp, "~nsu*.tmp")):
             os.rmdir(folder)
 
     def holds_the_game(self):
@@ -253,8 +286,8 @@ def prepared(x, checks, args):
     new = not os.path.exists(os.path.join(args.prefix, "system.reg"))
     # A new prefix's second start still changes some of what its first one set up.
     for _start in range(2 if new else 1):
-        with test.session():
-            pass
+        with test.session() as wine:
+            test.find_temp(wine)
     print("# prefix %s %s (%.1f s)" % (args.prefix, "made" if new else "kept",
                                       time.monotonic() - began), flush=True)
     test.prepare_baseline()
