@@ -39,7 +39,11 @@ focus-animation=none
 BACKGROUND = (0x20, 0x40, 0x60)
 _POINTER_PIXELS = 1000  # more than the pointer covers, less than any window
 
-_REQUEST = re.compile(r"\] client (0x[0-9a-f]+) rq ([a-z_0-9]+)@(\d+)\.([a-z_]+)\((.*)\)$")
+# A request in weston's protocol log: "client <its address>", then whatever else weston names it by
+# besides (14 on adds "(PID n)"), "rq" for a request ("ev" for an event), the object as
+# interface@number, and the request with its arguments.
+_REQUEST = re.compile(r"\] client (0x[0-9a-f]+)(?: \([^()]*\))* rq ([a-z_0-9]+)@(\d+)\."
+                      r"([a-z_0-9]+)\((.*)\)$")
 
 
 class Request:
