@@ -115,11 +115,17 @@ class WestonSession(XSession):
         weston moves its pointer by the X pointer's motions only, from the middle of the
         screen where it starts, so the two are first pushed into the top-left corner, where
         both stop, and from there moved together. The pointer goes back to that corner, where
-        it hides no window's contents: weston draws it into the screen."""
+        it hides no window's contents: weston draws it into the screen.
+
+        It comes to point as a hand brings it, its last step a pixel inside the window: from
+        weston 14 on, the compositor tells a window the pointer's place only on its entering,
+        and XWayland (24) then gives a press no X window at all, neither the program's nor
+        weston's own frame with its close button, until the pointer has moved within it."""
         self._park_pointer()
-        self.run(["xdotool", "mousemove_relative", str(int(point[0])), str(int(point[1])),
-                  "sleep", "0.1", "click", "--repeat", str(repeat), "--delay", "40",
-                  str(button), "sleep", "0.1"])
+        x, y = int(point[0]), int(point[1])
+        self.run(["xdotool", "mousemove_relative", str(x - 1), str(y), "sleep", "0.1",
+                  "mousemove_relative", "1", "0", "sleep", "0.1",
+                  "click", "--repeat", str(repeat), "--delay", "40", str(button), "sleep", "0.1"])
         self._park_pointer()
 
     def _park_pointer(self):
