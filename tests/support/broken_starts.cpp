@@ -1,7 +1,9 @@
 #include "broken_starts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 namespace melorin::testing {
@@ -23,8 +25,10 @@ const std::array<BrokenStartCase, 4> kBrokenStarts = {{
     {"a cover file that is no bitmap", BrokenStart::kCoverNotABitmap,
      [](PictureFiles& f) {
        f.WriteBoard();
-       std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-       png.resize(64);
+       // A PNG's signature at the head of 64 bytes.
+       const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+       std::vector<std::uint8_t> png(64, 0);
+       std::copy(std::begin(signature), std::end(signature), png.begin());
        f.WriteBytes("def.bmp", png);
      },
      36},

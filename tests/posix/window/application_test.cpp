@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <stdexcept>
 
@@ -69,13 +70,17 @@ TEST(ApplicationTest, AnErrorWhileTheWindowShowsIsReportedInABoxThatBelongsToIt)
   folder.WriteBoard();
   GameWindow game;
   game.Start();
+  // Another program's window, to Qt one that belongs to no widget.
+  QWindow elsewhere;
   for (const bool active : {true, false}) {
-    SCOPED_TRACE(active ? "the window active" : "no window active");
+    SCOPED_TRACE(active ? "the window active" : "no window of ours active");
     if (active) {
       game.window.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
     } else {
-      QApplication::setActiveWindow(nullptr);
+      elsewhere.show();
+      elsewhere.requestActivate();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
       ASSERT_EQ(QApplication::activeWindow(), nullptr);
     }
     BoxCloser closer;
