@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the Debian package's name, its control fields, its declared run-time dependencies (no
-# more than the program needs, the Wayland plugin only recommended), that it holds every
-# installed file under /usr, the game in /usr/games, with a desktop entry that starts
-# /usr/games/melorin in /usr/share/melorin, and its machine-readable copyright.
+# Checks the Debian package's name, its control fields, its declared run-time dependencies (the
+# packages of the libraries the game links and the X plugin, the Wayland plugin only
+# recommended), that it holds every installed file under /usr, the game in /usr/games, with a
+# desktop entry that starts /usr/games/melorin in /usr/share/melorin, and its machine-readable
+# copyright.
 # Usage: deb_package_test.sh DEB_DIR VERSION
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -23,25 +24,41 @@ expect_field Architecture "$(dpkg --print-architecture)"
 
 # The package names, without their version bounds.
 names() { field "$1" | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//'; }
-depends=$(names Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libc6 libstdc++6; do
-  grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
+# The package that holds library $1 of this machine's architecture, as dpkg knows it.
+library_package() {
+  local owners
+  owners=$(dpkg-query -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$1" 2>/dev/null |
+    sed -n 's/^\([^:,]*\).*/\1/p' | sort -u)
+  [ "$(wc -w <<<"$owners")" -eq 1 ] || fail "no single package holds $1: '$owners'"
+  echo "$owners"
+}
+# Depends names the package of every library the game links, whatever this release calls it
+# (Qt's core is libqt6core6 on Debian 12, libqt6core6t64 from 13 on), and the X plugin; nothing
+# else is needed to run: the Wayland plugin, for one, is only recommended.
+dpkg-deb -x "$deb" "$work/root"
+linked=$(readelf -d "$work/root/usr/games/melorin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+[ -n "$linked" ] || fail "the packaged game links no library"
+expected=qt6-qpa-plugins
+for library in $linked; do
+  owner=$(library_package "$library")
+  expected+=$'\n'$owner
 done
-# Nothing else is needed to run: the Wayland plugin, for one, is only recommended.
-extra=$(grep -vx -e libqt6widgets6 -e libqt6gui6 -e libqt6core6 -e qt6-qpa-plugins -e libc6 \
-  -e libstdc++6 -e libgcc-s1 <<<"$depends" || true)
-[ -z "$extra" ] || fail "Depends names more than the program needs: $extra"
+diff -u <(sort -u <<<"$expected") <(names Depends | sort -u) ||
+  fail "Depends is not the packages of the linked libraries and qt6-qpa-plugins" \
+    "(- expected, + Depends): $(field Depends)"
 grep -qx qt6-wayland <<<"$(names Recommends)" ||
   fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 listing=$(dpkg-deb -c "$deb")
+# Beside the installed files the package may hold its lintian override, which debian/rules adds
+# where the release's AppStream asks for a homepage (the lintian test shows where it is needed).
 diff -u <(expected_files | sed 's|^|usr/|' | sort) \
-  <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort) ||
+  <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" |
+    grep -vx usr/share/lintian/overrides/melorin | sort) ||
   fail "the package's files differ from the expected list (- expected, + packaged)"
 grep -q '^-rwxr-xr-x .* \./usr/games/melorin$' <<<"$listing" ||
   fail "usr/games/melorin is not executable"
 
-dpkg-deb -x "$deb" "$work/root"
 entry=$work/root/usr/share/applications/net.melorin.Melorin.desktop
 [ "$(desktop_key "$entry" Exec)" = /usr/games/melorin ] ||
   fail "the packaged desktop entry has Exec=$(desktop_key "$entry" Exec)"
