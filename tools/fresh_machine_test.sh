@@ -31,7 +31,7 @@ copy_committed_tree src
 
 echo "== cd /src && $test_command   (in the $release root; the log in $log)"
 if in_root sh -c "cd /src && $test_command" >"$log" 2>&1; then
-  grep -E 'tests passed|tests failed' "$log" || true
+  grep -E '^set up in |^built |tests passed|tests failed|^Total Test time' "$log" || true
   echo "$(count_root_packages) packages in the root at the end"
   echo "fresh_machine_test $release: passed in $((SECONDS - started)) s"
 else

@@ -8,15 +8,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+echo "set up in $SECONDS s"
 # At most 8 jobs: the machines are shared.
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 mapfile -t presets < <(cmake --list-presets=test | sed -n 's/^ *"\([^"]*\)".*/\1/p')
 mkdir -p build
 
 build() {
-  local log=build/$1.log
+  local log=build/$1.log started=$SECONDS
   if cmake --preset "$1" >"$log" 2>&1 && cmake --build --preset "$1" -j "$jobs" >>"$log" 2>&1; then
-    echo "built $1 ($log)"
+    echo "built $1 in $((SECONDS - started)) s ($log)"
   else
     cat "$log"
     echo "FAILED: the build of $1 ($log)"
