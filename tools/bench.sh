@@ -27,8 +27,10 @@
 #            the HTTP cache), a later visit (the same in a new tab with the service worker
 #            stopped, as a player meets it hours on), press-to-pixel, the weight of a first visit
 #            from nginx with the hosts' configuration in Chromium and Firefox, the page's memory,
-#            and Lighthouse's scores as a phone and as a desktop. Options: node
-#            bench/web/bench_web.mjs --help, e.g. --runs 31.
+#            Lighthouse's scores as a phone and as a desktop, and the first and later visit from
+#            that nginx over a phone's network (Chromium's emulation: by default 150 ms a request
+#            and 1.6 Mbit/s, Lighthouse's mobile figures). Options: node bench/web/bench_web.mjs
+#            --help, e.g. --runs 31, --rtt 300 --rate 400.
 # The X benchmarks (startup, latency, wine) run on Xvfb under xfwm4 with a session bus of
 # their own. The build folder is DIR, or the kind's preset's own (build/default; build/windows
 # for wine; build/web for web), configured with that preset if new; a relative DIR is taken

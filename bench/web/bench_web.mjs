@@ -18,11 +18,17 @@
 //   weight  the bytes of a first visit in Chromium and Firefox as nginx sends them from the
 //           hosts' configuration, by kind, and the memory of the page beside the start
 //           reference's;
-//   lighthouse  Lighthouse's scores for the page from nginx, as a phone and as a desktop.
+//   lighthouse  Lighthouse's scores for the page from nginx, as a phone and as a desktop;
+//   network the first visit and the later visit of the game and the plain page (and its second
+//           copy) from nginx with the hosts' configuration, its answers kept for an hour, over a
+//           phone's network as Chromium emulates it: every request waits --rtt ms (150) for its
+//           answer and the answers share --rate kbit/s (1638.4) down, 750 up (Lighthouse's
+//           mobile figures); --network-runs runs (9).
 // The pages alternate within one run, in alternating order; bench/figures.py prints the figures,
 // medians and percentiles side by side with their ratios. Nothing here passes or fails.
 //
-// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--only start,warm,later,press,weight,lighthouse]
+// node bench/web/bench_web.mjs [--site DIR] [--runs N] [--presses N] [--rtt MS] [--rate KBIT]
+//   [--network-runs N] [--only start,warm,later,press,weight,lighthouse,network]
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -31,6 +37,7 @@ import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import { allBacks, assertCells, cellCentre, readCells } from '../../tests/web/browser/board.mjs';
 import { launch } from '../../tests/web/browser/browsers.mjs';
+import { startNginxSite } from '../../tests/web/browser/nginx_site.mjs';
 import { SITE } from '../../tests/web/browser/site_folder.mjs';
 import { startSiteServerThread } from './site_worker.mjs';
 import { printLighthouse } from './lighthouse.mjs';
@@ -42,7 +49,10 @@ const { values: options } = parseArgs({
     site: { type: 'string', default: SITE },
     runs: { type: 'string', default: '15' },
     presses: { type: 'string', default: '24' },
-    only: { type: 'string', default: 'start,warm,later,press,weight,lighthouse' },
+    rtt: { type: 'string', default: '150' },
+    rate: { type: 'string', default: '1638.4' },
+    'network-runs': { type: 'string', default: '9' },
+    only: { type: 'string', default: 'start,warm,later,press,weight,lighthouse,network' },
     help: { type: 'boolean', default: false },
   },
 });
@@ -55,6 +65,13 @@ const site = path.resolve(options.site);
 const runs = Number(options.runs);
 const pressCount = Math.min(36, Number(options.presses));
 const kinds = options.only.split(',');
+// As Chromium's DevTools protocol takes them: a delay in ms, rates in bytes a second.
+const phoneNetwork = {
+  offline: false,
+  latency: Number(options.rtt),
+  downloadThroughput: (Number(options.rate) * 1000) / 8,
+  uploadThroughput: (750 * 1000) / 8,
+};
 const PROBE = fs.readFileSync(path.join(HERE, 'frame_probe.js'), 'utf8');
 
 // Every benchmark's figures come from one printer, bench/figures.py, handed the raw samples:
@@ -69,9 +86,19 @@ function printTables(tables) {
   if (printed.status !== 0) throw new Error(`bench/figures.py ended with status ${printed.status}`);
 }
 
-async function probedPage(browser, server, pagePath) {
+// A tab's requests from now on over network (emulated through the DevTools protocol, whose
+// session lives as long as the tab), or as they come without it.
+async function overNetwork(page, network) {
+  if (!network) return;
+  const cdp = await page.context.newCDPSession(page.page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', network);
+}
+
+async function probedPage(browser, server, pagePath, network) {
   const page = await browser.newPage(server.origin);
   await page.context.addInitScript(PROBE);
+  await overNetwork(page, network);
   await page.goto(server.fileUrl(pagePath));
   await page.waitFor(() => document.body?.dataset.started === 'true', null, `${pagePath} to start`);
   return page;
@@ -96,9 +123,10 @@ function milestones(times) {
 // a first visit in a fresh browser context; 'warm', a second visit in the same tab, once the
 // first has started (and, for the game, its service worker is active): the game then starts from
 // its worker's cache, a page without a worker from the HTTP cache; 'later', the same in a new tab
-// with the first one closed and the worker stopped.
-async function startTime(browser, server, pagePath, visit) {
-  let page = await probedPage(browser, server, pagePath);
+// with the first one closed and the worker stopped. network: the conditions the measured visit
+// meets (the first visit of a later one comes as it comes), or none.
+async function startTime(browser, server, pagePath, visit, network) {
+  let page = await probedPage(browser, server, pagePath, visit === 'cold' ? network : null);
   if (visit !== 'cold') {
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && navigator.serviceWorker.ready));
     if (visit === 'later') {
@@ -109,6 +137,7 @@ async function startTime(browser, server, pagePath, visit) {
       page = tab;
       await page.stopServiceWorkers();
     }
+    await overNetwork(page, network);
     await page.goto(server.fileUrl(pagePath));
     await page.waitFor(() => document.body?.dataset.started === 'true', null, `${pagePath} to start again`);
   }
@@ -175,28 +204,46 @@ const START_TITLES = {
 };
 const START_GOALS = { cold: '1.00', warm: '1.05', later: null };
 
-async function benchStart(browser, server, visit) {
-  const names = Object.keys(START_PAGES);
-  const times = Object.fromEntries(names.map((name) => [name, []]));
-  for (const name of names) await startTime(browser, server, START_PAGES[name], visit);
-  for (let run = 0; run < runs; run++) {
-    const order = run % 2 ? [...names].reverse() : names;
-    for (const name of order) times[name].push(await startTime(browser, server, START_PAGES[name], visit));
+// pages: the names of START_PAGES to run; network: as startTime's; title: what comes after the
+// visit's own title.
+async function benchStart(browser, server, visit, { pages = Object.keys(START_PAGES), network, count = runs, title = '' } = {}) {
+  const times = Object.fromEntries(pages.map((name) => [name, []]));
+  for (const name of pages) await startTime(browser, server, START_PAGES[name], visit, network);
+  for (let run = 0; run < count; run++) {
+    const order = run % 2 ? [...pages].reverse() : pages;
+    for (const name of order) times[name].push(await startTime(browser, server, START_PAGES[name], visit, network));
   }
+  const ratios = [
+    ['game', 'plain', network ? '1.00' : START_GOALS[visit]],
+    ['plain again', 'plain', null],
+    ['game', 'files', null],
+    ['files', 'reference', null],
+  ];
   printTables([
     {
-      title: `${START_TITLES[visit]} (${runs} runs each, ms)`,
-      rows: names.map((name) => [name, times[name].map((t) => t.board)]),
-      ratios: [
-        ['game', 'plain', START_GOALS[visit]],
-        ['plain again', 'plain', null],
-        ['game', 'files', null],
-        ['files', 'reference', null],
-      ],
+      title: `${START_TITLES[visit]}${title} (${count} runs each, ms)`,
+      rows: pages.map((name) => [name, times[name].map((t) => t.board)]),
+      ratios: ratios.filter(([name, against]) => pages.includes(name) && pages.includes(against)),
       decimals: 1,
     },
     milestones(times),
   ]);
+}
+
+// The first visit and the later one over a phone's network, from nginx as a host serves the site
+// (compressed as it compresses), its answers kept for an hour as the other kinds' are: the plain
+// page's later visit then asks nothing of the network, the strongest yardstick.
+async function benchNetwork(browser) {
+  const server = await startNginxSite({ root: site, besides: [path.join(HERE, 'reference'), pagesFolder], maxAge: 3600 });
+  const { latency, downloadThroughput } = phoneNetwork;
+  const title = `, from nginx, over ${latency} ms a request and ${(downloadThroughput * 8) / 1000} kbit/s`;
+  const setting = { pages: ['game', 'plain', 'plain again'], network: phoneNetwork, count: Number(options['network-runs']), title };
+  try {
+    await benchStart(browser, server, 'cold', setting);
+    await benchStart(browser, server, 'later', setting);
+  } finally {
+    await server.close();
+  }
 }
 
 // A press at a moment that bears no relation to the page's frames, as a player's does: the
@@ -316,6 +363,7 @@ try {
     }
   }
   if (kinds.includes('lighthouse')) await printLighthouse(site);
+  if (kinds.includes('network')) await benchNetwork(browser);
 } finally {
   await server.close();
   await browser.close();

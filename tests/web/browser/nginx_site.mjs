@@ -16,15 +16,19 @@ import { fileURLToPath } from 'node:url';
 const HOST_CONFIG = fileURLToPath(new URL('../../../packaging/web/nginx.conf', import.meta.url));
 const NGINX = process.env.MELORIN_NGINX ?? '/usr/sbin/nginx';
 
-// The host's file with its listening address and its site folder made the test's: each line to
+// The host's file with its listening address and its site folder made the test's, and with
+// maxAge, its answers kept that many seconds by a browser before it asks again: each line to
 // change must be there exactly once, so that a changed file fails here rather than serves amiss.
-function testServerBlock(port, www) {
+function testServerBlock(port, www, maxAge) {
   let config = fs.readFileSync(HOST_CONFIG, 'utf8');
-  for (const [line, replacement] of [
+  const changes = [
     [/^\s*listen 80;\n/m, `    listen 127.0.0.1:${port};\n`],
     [/^\s*listen \[::\]:80;\n/m, ''],
     [/^\s*root \/var\/www\/melorin;\n/m, `    root "${www}";\n`],
-  ]) {
+  ];
+  if (maxAge !== undefined)
+    changes.push([/^\s*add_header Cache-Control no-cache always;\n/m, `    add_header Cache-Control "max-age=${maxAge}" always;\n`]);
+  for (const [line, replacement] of changes) {
     const found = config.match(new RegExp(line.source, 'gm'))?.length ?? 0;
     if (found !== 1) throw new Error(`${HOST_CONFIG} has ${found} lines ${line}, not one`);
     config = config.replace(line, replacement);
@@ -129,8 +133,9 @@ function setNewTime(file) {
 
 // root: the site's folder; besides: folders whose files are served beside the site's (pages of a
 // benchmark's own); base: the sub-path they are served under; copies: further sub-paths that
-// serve them too.
-export async function startNginxSite({ root, besides = [], base = '/melorin/', copies = [] }) {
+// serve them too; maxAge: seconds a browser may keep an answer without asking again (a host's
+// Cache-Control: max-age, as site_server.mjs's), else every answer is to be checked again.
+export async function startNginxSite({ root, besides = [], base = '/melorin/', copies = [], maxAge }) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'melorin-nginx-'));
   const www = path.join(dir, 'www');
   const bases = [base, ...copies];
@@ -138,7 +143,7 @@ export async function startNginxSite({ root, besides = [], base = '/melorin/', c
     for (const folder of [...besides, root]) fs.cpSync(folder, path.join(www, b), { recursive: true });
   fs.mkdirSync(path.join(dir, 'temp'));
   const port = await freePort();
-  fs.writeFileSync(path.join(dir, 'nginx.conf'), mainConfig(dir, testServerBlock(port, www)));
+  fs.writeFileSync(path.join(dir, 'nginx.conf'), mainConfig(dir, testServerBlock(port, www, maxAge)));
   let running;
   try {
     running = await startNginx(dir, port);
