@@ -25,13 +25,36 @@ it('holds exactly the files the service worker keeps, and the worker', () => {
   assert.deepEqual(filesUnder(SITE).sort(), kept.sort());
 });
 
+// Whether text names folder: as a path or file: URL that starts with it, not as the tail of
+// another path (emscripten's own ".../libcxxabi/src/fallback_malloc.cpp" does not name /src) nor
+// the start of a longer name.
+function namesFolder(text, folder) {
+  const escaped = folder.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  return new RegExp(`(?:^|[^\\w.~+/-]|file://)${escaped}(?![\\w.~+-])`).test(text);
+}
+
+it('tells a folder named from its name inside another path', () => {
+  const CASES = [
+    ['/src', '"/src/frontend/web/main.cpp"', true],
+    ['/src', '/src', true],
+    ['/src', 'file:///src/ravu/1.bmp', true],
+    ['/src/build/web', 'at /src/build/web/site/melorin.js:1', true],
+    ['/src', '/usr/share/emscripten/system/lib/libcxxabi/src/fallback_malloc.cpp', false],
+    ['/src', '/home/me/src/game', false],
+    ['/src', '/srcs/game', false],
+    ['/src', '/src.old/game', false],
+  ];
+  for (const [folder, text, named] of CASES)
+    assert.equal(namesFolder(text, folder), named, `${JSON.stringify(text)} names ${folder}`);
+});
+
 it('names no folder of the machine that built it', () => {
   const build = path.dirname(SITE);
   const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
   for (const file of filesUnder(SITE)) {
-    const bytes = fs.readFileSync(path.join(SITE, file));
+    const text = fs.readFileSync(path.join(SITE, file)).toString('latin1');
     for (const folder of [build, source])
-      assert.equal(bytes.indexOf(folder), -1, `${file} names ${folder}`);
+      assert.ok(!namesFolder(text, folder), `${file} names ${folder}`);
   }
 });
 
