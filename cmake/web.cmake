@@ -19,6 +19,13 @@ set(MELORIN_SETUP_PACKAGES
 # toolchain's CMAKE_CROSSCOMPILING_EMULATOR).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The runtime's functions that the project's own JavaScript calls (its --js-library and --pre-js
+# files: the page's, the system layer's and the suites'). Emscripten up to 3.1.34 puts them in
+# every module and refuses them as __deps; later ones include each only when something names it,
+# and 4.0.14 on treats the run dependencies alike. Exporting them names them the one way every
+# release takes. Emscripten itself keeps the memory views and Asyncify that the same files use.
+add_link_options(
+  -sEXPORTED_RUNTIME_METHODS=[UTF8ToString,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency])
 
 # The site: the page, its module, style sheet, pictures, icons, manifest and service worker, and
 # nothing else, so that this folder is the thing to publish.
