@@ -1,6 +1,6 @@
 // What the page shows before the board: a line in the page's language while the game loads, which
 // goes once the board shows or a box opens; without JavaScript, that the game needs it; opened as
-// a file, how to serve it.
+// a file, how to serve it. And the start throws nothing on its way.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { it } from 'node:test';
@@ -80,6 +80,26 @@ inEachBrowser('the page while the game loads', (context) => {
       `the line does not give the README's server: ${loading}`);
     await page.close();
   });
+
+  // Only Chromium's debugger lets a test see the exceptions a page catches: it pauses on each.
+  if (context.name === 'chromium')
+    it('starts without throwing anything, caught or not, main\'s end included', async () => {
+      const page = await context.browser.newPage(context.server.origin);
+      const session = await page.context.newCDPSession(page.page);
+      const thrown = [];
+      session.on('Debugger.paused', ({ reason, data }) => {
+        thrown.push(`${reason}: ${data?.description ?? data?.className}`);
+        session.send('Debugger.resume');
+      });
+      await session.send('Debugger.enable');
+      await session.send('Debugger.setPauseOnExceptions', { state: 'all' });
+      await page.goto(context.server.page);
+      await waitForStart(page);
+      await session.detach();
+      assert.deepEqual(thrown, [], 'the start threw');
+      assertNoProblems(page);
+      await page.close();
+    });
 
   if (context.name === 'chromium')
     it('without JavaScript, says that the game needs it and nothing of loading', async () => {
