@@ -67,10 +67,13 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
   const replaced = new Map(); // path -> the bytes served instead of the file's own
   const held = new Map(); // path -> the gate its answers wait at, see hold()
   const served = [];
+  const arrivals = []; // when each answer of served was asked for, as a count of requests
+  let requests = 0;
   const sockets = new Set();
   let offline = false;
 
   const server = http.createServer(async (req, res) => {
+    const arrival = requests++;
     const url = new URL(req.url, 'http://127.0.0.1');
     const under = [base, ...copies].find((b) => url.pathname.startsWith(b));
     if (!under) return plain(res, 404);
@@ -99,7 +102,11 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
       }
     if (!body) return plain(res, 404);
     const record = { path: rel, bytes: body.length, sent: body.length };
-    served.push(record);
+    // In the order the requests came, which the reads of their files need not keep.
+    let at = served.length;
+    while (at > 0 && arrivals[at - 1] > arrival) at--;
+    served.splice(at, 0, record);
+    arrivals.splice(at, 0, arrival);
     let caching = headers;
     if (maxAge !== undefined) {
       const tag = `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 16)}"`;
@@ -136,6 +143,7 @@ export async function startSiteServer({ root, besides = [], base = '/melorin/', 
     served,
     clearServed: () => {
       served.length = 0;
+      arrivals.length = 0;
     },
     fault(rel, kind) {
       if (!FAULTS[kind]) throw new Error(`no fault named ${kind}`);
