@@ -1,6 +1,6 @@
 // Reading picture files, what every system does alike: paths against the working directory of
 // the moment, the whole file handed to the reader, and the limit on its size. The open failures, in
-// each system's own words, are in file_reading_posix_test.cpp and file_reading_win32_test.cpp.
+// each system's own words, are in its tests/<system>/system/file_reading_<system>_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "box_checks.h"
 #include "box_closer.h"
 #include "broken_starts.h"
 #include "close_image.h"
 #include "game_window.h"
-#include "picture_files.h"
 
 namespace melorin::testing {
 namespace {
@@ -29,9 +29,8 @@ QString MessageOf(BrokenStart fault) {
 TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses) {
   for (const BrokenStartCase& c : kBrokenStarts) {
     SCOPED_TRACE(c.name);
-    PictureFiles folder;
-    c.prepare(folder);
-    GameWindow game;
+    BrokenStartWindow<GameWindow> start(c);
+    GameWindow& game = start.game;
     bool windowShownWithBox = true;
     BoxCloser closer([&] { windowShownWithBox = game.window.isVisible(); });
     game.Start();
@@ -39,7 +38,8 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
     ASSERT_EQ(closer.Seen().size(), 1u);
     const SeenBox& box = closer.Seen()[0];
     EXPECT_EQ(box.title, "melorin_qt_tests");
-    EXPECT_EQ(box.text, MessageOf(c.fault).replace("%1", QString::fromStdString(folder.Path())));
+    EXPECT_EQ(box.text,
+              MessageOf(c.fault).replace("%1", QString::fromStdString(start.folder.Path())));
     EXPECT_EQ(box.textFormat, Qt::PlainText);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
@@ -47,14 +47,8 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
 
     EXPECT_TRUE(game.window.isVisible());
     EXPECT_EQ(game.window.size(), QSize(300, 300));
-    EXPECT_EQ(game.window.Controls().Controls().size(), c.cards);
-    EXPECT_EQ(game.game.Covers[1], nullptr);
-    for (int y = 25; y < 300; y += 50) {
-      for (int x = 25; x < 300; x += 50) game.Click({x, y});
-    }
-    EXPECT_EQ(game.CardVisibility(), std::vector<bool>(c.cards, true));
-    EXPECT_EQ(game.game.OpenCount, 0);
-    EXPECT_EQ(closer.Seen().size(), 1u);
+    start.ExpectTheBuiltCardsIgnoreEveryPress(closer,
+                                              {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
   }
 }
 

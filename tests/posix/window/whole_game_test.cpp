@@ -3,11 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "board_checks.h"
+#include "box_checks.h"
 #include "box_closer.h"
 #include "form1.h"
 #include "game_window.h"
-#include "picture_files.h"
 
 namespace melorin::testing {
 namespace {
@@ -16,24 +15,12 @@ namespace {
 // the win box shows the count of 36 and, once closed, a new face-down game
 // is laid out. Presses made while the box is open do nothing.
 TEST(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
-  PictureFiles folder;
-  folder.WriteBoard();
-  GameWindow game;
-  game.Start();
-  TForm1& form = game.game;
-
-  std::vector<bool> visibleWhileOpen;
-  int countWhileOpen = -1;
+  WholeGameWindow<GameWindow> play;
   BoxCloser closer([&] {
-    for (int i = 1; i <= 36; ++i) game.Click(*form.Covers[i]);
-    visibleWhileOpen = game.CardVisibility();
-    countWhileOpen = form.OpenCount;
+    for (int i = 1; i <= 36; ++i) play.game.Click(*play.game.game.Covers[i]);
+    play.NoteTheBoardWhileTheBoxIsOpen();
   });
-  // Covers[k] and Covers[k + 18] lie on the two faces of pair k.
-  for (int pair = 1; pair <= 18; ++pair) {
-    game.Click(*form.Covers[pair]);
-    game.Click(*form.Covers[pair + 18], Qt::RightButton);
-  }
+  play.FindEveryPair(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton);
 
   ASSERT_EQ(closer.Seen().size(), 1u);
   const SeenBox& box = closer.Seen()[0];
@@ -45,13 +32,7 @@ TEST(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
   EXPECT_EQ(box.modality, Qt::ApplicationModal);
   EXPECT_EQ(box.frame.center(), QGuiApplication::primaryScreen()->availableGeometry().center());
 
-  EXPECT_EQ(countWhileOpen, 36);
-  EXPECT_EQ(visibleWhileOpen, AllFacesUp());
-
-  ExpectFreshGame(form, game.CardVisibility());
-  game.Click(*form.Covers[7]);
-  EXPECT_EQ(form.OpenCount, 1);
-  EXPECT_FALSE(form.Covers[7]->Visible());
+  play.ExpectEveryFaceUpUnderTheBoxThenANewGame();
 }
 
 }  // namespace

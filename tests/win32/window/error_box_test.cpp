@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "box_checks.h"
 #include "box_closer.h"
 #include "broken_starts.h"
 #include "exception.h"
 #include "game_window.h"
-#include "picture_files.h"
 #include "system_words_win32.h"
 #include "wide_text.h"
 
@@ -52,9 +52,8 @@ std::wstring MessageOf(BrokenStart fault) {
 TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses) {
   for (const BrokenStartCase& c : kBrokenStarts) {
     SCOPED_TRACE(c.name);
-    PictureFiles files;
-    c.prepare(files);
-    GameWindow game;
+    BrokenStartWindow<GameWindow> start(c);
+    GameWindow& game = start.game;
     bool windowShownWithBox = true;
     BoxCloser closer(CloseBy::kOkButton,
                      [&] { windowShownWithBox = IsWindowVisible(game.Handle()) != FALSE; });
@@ -79,14 +78,7 @@ TEST(ErrorBoxTest, AFailingSetUpIsReportedOnceAndLeavesAWindowThatIgnoresPresses
     GetClientRect(game.Handle(), &client);
     EXPECT_EQ(client.right, 300);
     EXPECT_EQ(client.bottom, 300);
-    EXPECT_EQ(game.window.Controls().Controls().size(), c.cards);
-    EXPECT_EQ(game.game.Covers[1], nullptr);
-    for (int y = 25; y < 300; y += 50) {
-      for (int x = 25; x < 300; x += 50) game.Click({x, y}, 1 + (x + y) / 50 % 3);
-    }
-    EXPECT_EQ(game.CardVisibility(), std::vector<bool>(c.cards, true));
-    EXPECT_EQ(game.game.OpenCount, 0);
-    EXPECT_EQ(closer.Seen().size(), 1u);
+    start.ExpectTheBuiltCardsIgnoreEveryPress(closer, {1, 2, 3});
   }
 }
 

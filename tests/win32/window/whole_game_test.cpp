@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "board_checks.h"
+#include "box_checks.h"
 #include "box_closer.h"
 #include "form1.h"
 #include "game_window.h"
-#include "picture_files.h"
 #include "wide_text.h"
 
 namespace melorin::testing {
@@ -28,26 +27,14 @@ class WholeGameTest : public ::testing::TestWithParam<Closing> {};
 // takes the mouse from the window the button is still held on, and closing it in any of the
 // ways a player can leads to a face-down new game.
 TEST_P(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
-  PictureFiles files;
-  files.WriteBoard();
-  GameWindow game;
-  game.Start();
-  TForm1& form = game.game;
-
-  std::vector<bool> visibleWhileOpen;
-  int countWhileOpen = -1;
+  WholeGameWindow<GameWindow> play;
+  const HWND window = play.game.Handle();
   HWND captureWhileOpen = nullptr;
   BoxCloser closer(GetParam().how, [&] {
-    visibleWhileOpen = game.CardVisibility();
-    countWhileOpen = form.OpenCount;
+    play.NoteTheBoardWhileTheBoxIsOpen();
     captureWhileOpen = GetCapture();
   });
-  // Covers[k] and Covers[k + 18] lie on the two faces of pair k.
-  for (int pair = 1; pair <= 18; ++pair) {
-    const POINT first = Centre(*form.Covers[pair]);
-    game.DoubleClick(first, first);
-    game.Click(*form.Covers[pair + 18], pair == 18 ? 1 : 2 + pair % 2);
-  }
+  play.FindEveryPair(1, 2, 3);
 
   ASSERT_EQ(closer.Seen().size(), 1u);
   const SeenBox& box = closer.Seen()[0];
@@ -57,22 +44,16 @@ TEST_P(WholeGameTest, FindingEveryPairEndsInTheWinBoxAndAFaceDownNewGame) {
   EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_INFORMATION));
   EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
   EXPECT_EQ(box.defaultButton, IDOK);
-  EXPECT_EQ(box.owner, game.Handle());
+  EXPECT_EQ(box.owner, window);
   EXPECT_FALSE(box.ownerEnabled) << "the main window takes input under the box";
   const POINT middle = Middle(box.frame);
-  const POINT screen = WorkAreaMiddle(game.Handle());
+  const POINT screen = WorkAreaMiddle(window);
   EXPECT_NEAR(middle.x, screen.x, 1);
   EXPECT_NEAR(middle.y, screen.y, 1);
+  EXPECT_NE(captureWhileOpen, window) << "the box's button cannot be clicked";
 
-  EXPECT_NE(captureWhileOpen, game.Handle()) << "the box's button cannot be clicked";
-  EXPECT_EQ(countWhileOpen, 36);
-  EXPECT_EQ(visibleWhileOpen, AllFacesUp());
-
-  EXPECT_TRUE(IsWindowEnabled(game.Handle()));
-  ExpectFreshGame(form, game.CardVisibility());
-  game.Click(*form.Covers[7]);
-  EXPECT_EQ(form.OpenCount, 1);
-  EXPECT_FALSE(form.Covers[7]->Visible());
+  EXPECT_TRUE(IsWindowEnabled(window));
+  play.ExpectEveryFaceUpUnderTheBoxThenANewGame();
 }
 
 INSTANTIATE_TEST_SUITE_P(
