@@ -1,6 +1,7 @@
 // The weight of a first visit in Chromium and in Firefox: every file the page and its service
 // worker fetch, as nginx sends them from the hosts' configuration (packaging/web/nginx.conf:
-// gzip, and validators with which a second request costs a 304), by kind; and the page's memory
+// brotli or gzip as the browser takes them, and validators with which a second request costs a
+// 304), by kind; and the page's memory
 // once started in Chromium, beside the memory of the start reference page.
 import { startNginxSite } from '../../tests/web/browser/nginx_site.mjs';
 
@@ -105,8 +106,12 @@ function printVisit(browser, served) {
   const line = (kind, files, requests, raw, once, sent) =>
     `  ${kind.padEnd(9)} ${String(files).padStart(6)} ${String(requests).padStart(9)} ${String(raw).padStart(11)}` +
     ` ${String(once).padStart(13)} ${String(sent).padStart(14)}`;
-  console.log(`\nWeight of a first visit in ${browser[0].toUpperCase()}${browser.slice(1)}, from nginx with the hosts' configuration (bytes)`);
-  console.log(line('kind', 'files', 'requests', 'raw', 'gzip, once', 'gzip, all'));
+  const encodings = [...new Set(served.map((file) => file.encoding).filter(Boolean))].join(' and ');
+  console.log(
+    `\nWeight of a first visit in ${browser[0].toUpperCase()}${browser.slice(1)}, from nginx with the hosts' configuration` +
+      ` (bytes; compressed with ${encodings || 'nothing'})`,
+  );
+  console.log(line('kind', 'files', 'requests', 'raw', 'sent, once', 'sent, all'));
   for (const r of rows) console.log(line(r.kind, r.files.size, r.requests, r.raw, r.once, r.sent));
   console.log(line('total', total.files, total.requests, total.raw, total.once, total.sent));
   console.log('  (all: every request, the service worker\'s fetches for its cache included)');

@@ -1,5 +1,6 @@
 // The hosts' nginx configuration (packaging/web/nginx.conf), served by Debian's nginx with no
-// browser: each kind of file with its type, compressed where that pays, with the page's policy
+// browser: each kind of file with its type, compressed where that pays (brotli for a client
+// that takes it, gzip for one that takes only gzip), with the page's policy
 // and the other headers, to be checked again each time and answered 304 while unchanged; and the
 // README shows the file as it is.
 import assert from 'node:assert/strict';
@@ -13,7 +14,7 @@ import { SITE } from './site_folder.mjs';
 const SOURCE = fileURLToPath(new URL('../../..', import.meta.url));
 const README = fs.readFileSync(path.join(SOURCE, 'README.md'), 'utf8');
 
-// Each kind of file the site holds: its type, and whether gzip is to shrink it.
+// Each kind of file the site holds: its type, and whether compression is to shrink it.
 const FILES = [
   ['', 'text/html; charset=utf-8', true],
   ['index.html', 'text/html; charset=utf-8', true],
@@ -38,14 +39,26 @@ describe('the hosts\' nginx configuration', () => {
   after(() => server?.close());
 
   for (const [file, type, compressed] of FILES)
-    it(`serves ${file || 'the page\'s folder'} as ${type}${compressed ? ', gzipped' : ''}, with the host's headers`, async () => {
+    it(`serves ${file || 'the page\'s folder'} as ${type}${compressed ? ', brotli or gzip' : ''}, with the host's headers`, async () => {
       const url = server.fileUrl(file);
+      for (const [accepted, encoding] of [
+        ['br, gzip', 'br'],
+        ['gzip', 'gzip'],
+        ['identity', null],
+      ]) {
+        const sent = await fetch(url, { headers: { 'Accept-Encoding': accepted } });
+        assert.equal(sent.headers.get('content-encoding'), compressed ? encoding : null, `asked with ${accepted}`);
+        if (compressed) assert.equal(sent.headers.get('vary'), 'Accept-Encoding', `asked with ${accepted}`);
+        // The build's own compressed copy where it made one, as it is.
+        const copy = path.join(SITE, `${file}.br`);
+        if (encoding === 'br' && fs.existsSync(copy))
+          assert.equal(Number(sent.headers.get('content-length')), fs.statSync(copy).size, `${file}.br is not what was sent`);
+        const body = Buffer.from(await sent.arrayBuffer());
+        assert.deepEqual(body, fs.readFileSync(path.join(SITE, file || 'index.html')), `the body asked with ${accepted} is not the file`);
+      }
       const answer = await fetch(url, { headers: { 'Accept-Encoding': 'gzip' } });
-      const body = Buffer.from(await answer.arrayBuffer());
       assert.equal(answer.status, 200);
       assert.equal(answer.headers.get('content-type'), type);
-      assert.equal(answer.headers.get('content-encoding'), compressed ? 'gzip' : null);
-      assert.deepEqual(body, fs.readFileSync(path.join(SITE, file || 'index.html')), 'the body is not the file');
       assert.equal(answer.headers.get('content-security-policy'), readmePolicy(), "the policy is not the README's");
       assert.equal(answer.headers.get('x-content-type-options'), 'nosniff');
       assert.equal(answer.headers.get('referrer-policy'), 'no-referrer');

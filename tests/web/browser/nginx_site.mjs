@@ -15,6 +15,7 @@ import { fileURLToPath } from 'node:url';
 
 const HOST_CONFIG = fileURLToPath(new URL('../../../packaging/web/nginx.conf', import.meta.url));
 const NGINX = process.env.MELORIN_NGINX ?? '/usr/sbin/nginx';
+const NGINX_MODULES = '/usr/share/nginx/modules';
 
 // The host's file with its listening address and its site folder made the test's, and with
 // maxAge, its answers kept that many seconds by a browser before it asks again: each line to
@@ -36,10 +37,13 @@ function testServerBlock(port, www, maxAge) {
   return config;
 }
 
-// What Debian's /etc/nginx/nginx.conf gives the sites it includes, with every path the test's.
+// What Debian's /etc/nginx/nginx.conf gives the sites it includes, with every path the test's:
+// the modules installed (each loaded by a path under nginx's prefix, which the test's folder
+// links to Debian's).
 function mainConfig(dir, serverBlock) {
   const temp = (name) => `"${path.join(dir, 'temp', name)}"`;
-  return `daemon off;
+  return `include /etc/nginx/modules-enabled/*.conf;
+daemon off;
 master_process off;
 pid "${path.join(dir, 'nginx.pid')}";
 error_log "${path.join(dir, 'error.log')}" warn;
@@ -51,7 +55,7 @@ http {
     include /etc/nginx/mime.types;
     default_type application/octet-stream;
     gzip on;
-    log_format files '$uri\\t$status\\t$body_bytes_sent';
+    log_format files '$uri\\t$status\\t$body_bytes_sent\\t$sent_http_content_encoding';
     access_log "${path.join(dir, 'access.log')}" files;
     client_body_temp_path ${temp('body')};
     proxy_temp_path ${temp('proxy')};
@@ -142,6 +146,7 @@ export async function startNginxSite({ root, besides = [], base = '/melorin/', c
   for (const b of bases)
     for (const folder of [...besides, root]) fs.cpSync(folder, path.join(www, b), { recursive: true });
   fs.mkdirSync(path.join(dir, 'temp'));
+  fs.symlinkSync(NGINX_MODULES, path.join(dir, 'modules'));
   const port = await freePort();
   fs.writeFileSync(path.join(dir, 'nginx.conf'), mainConfig(dir, testServerBlock(port, www, maxAge)));
   let running;
@@ -157,12 +162,20 @@ export async function startNginxSite({ root, besides = [], base = '/melorin/', c
   const replaced = new Set();
   const origin = `http://127.0.0.1:${port}`;
   const inEachCopy = (rel) => bases.map((b) => path.join(www, b, rel));
-  // A file the site lacks, one the test put beside it, is taken away again.
+  // A file changed, taken away or broken loses the build's compressed copy of it (FILE.br, which
+  // nginx would send in its place), as a host's copy of another build comes without the old one.
+  const dropCompressed = (file) => fs.rmSync(`${file}.br`, { force: true });
+  // A file the site lacks, one the test put beside it, is taken away again; a file the site has
+  // comes back with its compressed copy, if the site has one.
   const restore = (rel) =>
     inEachCopy(rel).forEach((file) => {
+      dropCompressed(file);
       if (!fs.existsSync(path.join(root, rel))) return fs.rmSync(file, { force: true });
-      fs.copyFileSync(path.join(root, rel), file);
-      setNewTime(file);
+      for (const [from, to] of [[rel, file], [`${rel}.br`, `${file}.br`]]) {
+        if (!fs.existsSync(path.join(root, from))) continue;
+        fs.copyFileSync(path.join(root, from), to);
+        setNewTime(to);
+      }
     });
 
   return {
@@ -170,17 +183,18 @@ export async function startNginxSite({ root, besides = [], base = '/melorin/', c
     page: `${origin}${base}`,
     fileUrl: (rel) => `${origin}${base}${rel}`,
     // Each file answered (200, or 304 with no body), as site_server.mjs records them: its path
-    // under its copy, its size and the bytes of its body as sent.
+    // under its copy, its size and the bytes of its body as sent; and how it was compressed
+    // ('br', 'gzip', or '' for not at all).
     get served() {
       const lines = fs.readFileSync(logFile, 'utf8').split('\n').filter(Boolean).slice(skipped);
       return lines
         .map((line) => line.split('\t'))
         .filter(([, status]) => status === '200' || status === '304')
-        .map(([uri, , sent]) => {
+        .map(([uri, , sent, encoding]) => {
           const under = bases.find((b) => uri.startsWith(b));
           const rel = under ? uri.slice(under.length) : uri;
           const bytes = fs.statSync(path.join(www, uri), { throwIfNoEntry: false })?.size ?? 0;
-          return { path: rel, bytes, sent: Number(sent) };
+          return { path: rel, bytes, sent: Number(sent), encoding: encoding === '-' ? '' : encoding };
         });
     },
     clearServed() {
@@ -188,12 +202,14 @@ export async function startNginxSite({ root, besides = [], base = '/melorin/', c
     },
     fault(rel, kind) {
       if (kind !== 'not found' && !BROKEN_FILES[kind]) throw new Error(`nginx serves no fault named ${kind}`);
-      for (const file of inEachCopy(rel))
+      for (const file of inEachCopy(rel)) {
+        dropCompressed(file);
         if (kind === 'not found') fs.rmSync(file);
         else {
           fs.writeFileSync(file, BROKEN_FILES[kind](fs.readFileSync(path.join(root, rel))));
           setNewTime(file);
         }
+      }
       faulted.add(rel);
     },
     clearFaults() {
@@ -202,6 +218,7 @@ export async function startNginxSite({ root, besides = [], base = '/melorin/', c
     },
     replace(rel, bytes) {
       for (const file of inEachCopy(rel)) {
+        dropCompressed(file);
         fs.writeFileSync(file, bytes);
         setNewTime(file);
       }

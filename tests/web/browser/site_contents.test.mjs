@@ -1,10 +1,12 @@
 // The site folder is what a host publishes whole: it holds the files the game loads, which its
-// service worker keeps for offline play, and the worker itself, and nothing of the build's.
+// service worker keeps for offline play, the worker itself and the copies of the script and the
+// module that a host may send compressed, and nothing of the build's.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { it } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 import { SITE } from './site_folder.mjs';
 
 function filesUnder(folder) {
@@ -20,9 +22,23 @@ function workerFiles(name) {
   return [...list[1].matchAll(/'([^']*)'/g)].map((m) => m[1]).filter((file) => file !== './');
 }
 
+// The build's copies compressed for a host to send in place of their files (FILE.br).
+const isCompressedCopy = (file) => file.endsWith('.br');
+
 it('holds exactly the files the service worker keeps, and the worker', () => {
   const kept = [...workerFiles('FILES'), ...workerFiles('INSTALL_FILES'), 'service-worker.js'];
-  assert.deepEqual(filesUnder(SITE).sort(), kept.sort());
+  assert.deepEqual(filesUnder(SITE).filter((file) => !isCompressedCopy(file)).sort(), kept.sort());
+});
+
+it("holds compressed copies of the script and the module alone, each of its own file's bytes", () => {
+  const copies = filesUnder(SITE).filter(isCompressedCopy);
+  assert.deepEqual(copies.sort(), ['melorin.js.br', 'melorin.wasm.br']);
+  for (const copy of copies)
+    assert.deepEqual(
+      zlib.brotliDecompressSync(fs.readFileSync(path.join(SITE, copy))),
+      fs.readFileSync(path.join(SITE, copy.slice(0, -'.br'.length))),
+      `${copy} is not its file compressed`,
+    );
 });
 
 // Whether text names folder: as a path or file: URL that starts with it, not as the tail of
