@@ -1,13 +1,26 @@
-// Debian's chromium (through playwright-core) and firefox-esr (through puppeteer-core over
-// WebDriver BiDi) behind one small interface, so that every test runs the same steps in both.
-// No browser is downloaded: both are the system's own.
+// Debian's chromium (through playwright-core), firefox-esr (through puppeteer-core over WebDriver
+// BiDi) and WebKitGTK's MiniBrowser (through its WebDriver, webkit.mjs) behind one small
+// interface, so that every test runs the same steps in each. No browser is downloaded: all three
+// are the system's own.
 import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
+import { DESKTOP, PageBase } from './page_base.mjs';
+import { launchWebKit } from './webkit.mjs';
 
-// The browsers to test; MELORIN_BROWSERS=chromium (or firefox) narrows the list.
-export const BROWSERS = (process.env.MELORIN_BROWSERS ?? 'chromium,firefox').split(',').filter(Boolean);
+// The browsers to test; MELORIN_BROWSERS=chromium (or firefox, or webkit) narrows the list.
+export const BROWSERS = (process.env.MELORIN_BROWSERS ?? 'chromium,firefox,webkit').split(',').filter(Boolean);
 
-export const BROWSER_TITLES = { chromium: 'Chromium', firefox: 'Firefox' };
+export const BROWSER_TITLES = { chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit' };
+
+// What a browser cannot be driven to do here, and why: a test that needs it is skipped there.
+const CANNOT = {
+  webkit: {
+    touch: "WebKitGTK's WebDriver gives touch and pen actions to the page as mouse events",
+    narrow: "WebKitGTK's window is no narrower than 447 px",
+    sideButtons: "WebKitGTK's WebDriver presses the left button for the back and forward buttons",
+  },
+};
+export const cannot = (name, what) => CANNOT[name]?.[what] ?? false;
 
 // The closed network here: no update checks, no sync, no first-run pages.
 const CHROMIUM_ARGS = [
@@ -25,22 +38,14 @@ const VIOLATION_REPORTER = `document.addEventListener('securitypolicyviolation',
   console.error('Content-Security-Policy violation: ' + e.violatedDirective + ' ' + e.blockedURI));`;
 
 // The two drivers name these alike; only presses, taps and what they need differ.
-class Page {
+class Page extends PageBase {
   constructor(context, page, origin) {
+    super(origin);
     this.context = context;
     this.page = page;
-    this.origin = origin;
-    this.problems = [];
-    this.messages = []; // every console message, as "type: text"
-    this.expectedLoadFailures = new Set();
     page.on('console', (m) => this.noteConsole(m.type(), m.text(), m.location()?.url));
     page.on('pageerror', (e) => this.problems.push(`uncaught exception: ${e.message}`));
     page.on('request', (r) => this.noteRequest(r.url()));
-  }
-
-  // A failed load of a file the test itself made fail is the test's doing, not the page's.
-  expectLoadFailure(url) {
-    this.expectedLoadFailures.add(url);
   }
 
   noteConsole(type, text, url) {
@@ -55,24 +60,9 @@ class Page {
       this.problems.push(`request to another origin: ${url}`);
   }
 
-  async frame() {
-    // Two animation frames: the first may come before a paint that is already queued.
-    await this.evaluate(
-      () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
-    );
-  }
-
-  async waitFor(predicate, arg, what, timeoutMs = 15000) {
-    const end = Date.now() + timeoutMs;
-    for (;;) {
-      if (await this.evaluate(predicate, arg)) return;
-      if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-      await new Promise((r) => setTimeout(r, 20));
-    }
-  }
-
-  goto(url) {
-    return this.page.goto(url, { waitUntil: 'load' });
+  // waitUntil: 'load', or 'domcontentloaded' for a page whose files are held back.
+  goto(url, waitUntil = 'load') {
+    return this.page.goto(url, { waitUntil });
   }
   reload() {
     return this.page.reload({ waitUntil: 'load' });
@@ -187,9 +177,6 @@ class FirefoxPage extends Page {
   }
 }
 
-// What a new page looks like: a viewport in CSS pixels, device pixels to a CSS pixel, touch, and
-// (in Chromium only) whether it runs scripts.
-const DESKTOP = { width: 800, height: 600, scale: 1, touch: false, javaScript: true };
 
 async function launchChromium() {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
@@ -238,5 +225,6 @@ async function launchFirefox() {
 export function launch(name) {
   if (name === 'chromium') return launchChromium();
   if (name === 'firefox') return launchFirefox();
+  if (name === 'webkit') return launchWebKit();
   throw new Error(`no browser named ${name}`);
 }

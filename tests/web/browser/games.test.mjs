@@ -6,6 +6,7 @@ import { allBacks, assertCells, cellCentre, readCells } from './board.mjs';
 import { CLOSINGS, assertBoxLooks, closeBox, readBox, waitForBox } from './message_box.mjs';
 import { playWholeGame, winText } from './player.mjs';
 import { PRESSES, pressCell } from './presses.mjs';
+import { cannot } from './browsers.mjs';
 import { assertNoProblems, inEachBrowser, openGame } from './session.mjs';
 
 // Each way of pressing is paired with one way of closing, so that every press and every
@@ -25,7 +26,7 @@ async function winAndCheck(page, press) {
 inEachBrowser('whole games', (context) => {
   for (const { press, closing } of GAMES) {
     const name = `a game played with ${press.name} ends in the win box, which ${closing.name} closes into a new game`;
-    it(name, async () => {
+    it(name, { skip: press.touch && cannot(context.name, 'touch') }, async () => {
       const page = await openGame(context, { touch: press.touch });
       await page.evaluate(() => {
         window.pointers = new Set();

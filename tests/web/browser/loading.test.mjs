@@ -1,13 +1,16 @@
 // What the page shows before the board: a line in the page's language while the game loads, which
 // goes once the board shows or a box opens; without JavaScript, that the game needs it; opened as
-// a file, how to serve it. And the start throws nothing on its way.
+// a file, how to serve it. And what it asks for meanwhile, each file once, and that the start
+// throws nothing on its way.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { waitForBox } from './message_box.mjs';
 import { assertNoProblems, inEachBrowser, openFaulted, waitForStart } from './session.mjs';
 import { SITE } from './site_folder.mjs';
+import { startSiteServer } from './site_server.mjs';
 
 function readNotices(page) {
   return page.evaluate(() => {
@@ -29,7 +32,7 @@ function readNotices(page) {
 // The page opened, not waiting for its load event, which waits for the files it preloads.
 async function startOpening(context, options) {
   const page = await context.browser.newPage(context.server.origin, options);
-  await page.page.goto(context.server.page, { waitUntil: 'domcontentloaded' });
+  await page.goto(context.server.page, 'domcontentloaded');
   return page;
 }
 
@@ -56,6 +59,29 @@ inEachBrowser('the page while the game loads', (context) => {
     }
   });
 
+  it('asks the server once for each file it loads, before its worker is fetched', async () => {
+    // A server of its own, which no worker of an earlier page asks for its files.
+    const server = await startSiteServer({ root: SITE });
+    const worker = server.hold('service-worker.js');
+    const page = await context.browser.newPage(server.origin);
+    try {
+      await page.goto(server.page);
+      await waitForStart(page);
+      await worker.asked;
+      const loaded = server.served.map((r) => r.path);
+      const pictures = fs.readdirSync(path.join(SITE, 'ravu')).map((file) => `ravu/${file}`);
+      for (const file of ['index.html', 'melorin.js', 'melorin.wasm', 'melorin.css', ...pictures])
+        assert.ok(loaded.includes(file), `the page asked for no ${file}: ${loaded}`);
+      const again = loaded.filter((file, i) => loaded.indexOf(file) !== i);
+      assert.deepEqual(again, [], 'the page asked for these files twice, each answer a round trip');
+      assertNoProblems(page);
+      await page.close();
+    } finally {
+      worker.release();
+      await server.close();
+    }
+  });
+
   it('takes the loading line away when an error box opens before the board', async () => {
     try {
       const page = await openFaulted(context, [['ravu/4.bmp', 'not found']]);
@@ -71,7 +97,7 @@ inEachBrowser('the page while the game loads', (context) => {
 
   it('opened from a file, says that it must be served, and how', async () => {
     const page = await context.browser.newPage('file://');
-    await page.page.goto(pathToFileURL(path.join(SITE, 'index.html')).href);
+    await page.goto(pathToFileURL(path.join(SITE, 'index.html')).href);
     await page.waitFor(() => /http\.server/.test(document.getElementById('loading').textContent), null,
       'the page to say how to serve it');
     const { loading } = await readNotices(page);

@@ -12,6 +12,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { freePort } from './free_port.mjs';
 
 const HOST_CONFIG = fileURLToPath(new URL('../../../packaging/web/nginx.conf', import.meta.url));
 const NGINX = process.env.MELORIN_NGINX ?? '/usr/sbin/nginx';
@@ -65,17 +66,6 @@ http {
 ${serverBlock}
 }
 `;
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.on('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
 }
 
 function answers(port) {

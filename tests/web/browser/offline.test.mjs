@@ -253,23 +253,6 @@ inEachBrowser('offline', (context) => {
     }
   });
 
-  it('a first visit asks the server once for each file it loads, before the worker fetches its own', async () => {
-    const { server } = context;
-    server.clearServed();
-    const page = await openGame(context);
-    assert.ok(await page.evaluate(workerActive), 'no service worker is active after the first visit');
-    const paths = server.served.map((r) => r.path);
-    const loaded = paths.slice(0, paths.indexOf('service-worker.js'));
-    const pictures = fs.readdirSync(path.join(SITE, 'ravu')).map((file) => `ravu/${file}`);
-    // The page itself goes by its folder's address under nginx.
-    for (const file of ['melorin.js', 'melorin.wasm', 'melorin.css', ...pictures])
-      assert.ok(loaded.includes(file), `the first visit asked for no ${file} before the worker: ${loaded}`);
-    const again = loaded.filter((file, i) => loaded.indexOf(file) !== i);
-    assert.deepEqual(again, [], 'the first visit asked for these files twice, each answer a round trip');
-    assertNoProblems(page);
-    await page.close();
-  });
-
   it("a later visit asks the server for none of the build's files", async () => {
     const { server } = context;
     const page = await openGame(context);

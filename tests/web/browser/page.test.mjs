@@ -1,11 +1,15 @@
 // The page as it first shows: its title, the board's canvas and the 36 card backs, its policy,
 // its look on a phone and at a high pixel density, and presses that must open nothing.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { it } from 'node:test';
 import { allBacks, assertCells, back, cellCentre, readCells } from './board.mjs';
 import { readBox } from './message_box.mjs';
 import { pngPixels } from './screen_pixels.mjs';
+import { cannot } from './browsers.mjs';
 import { assertNoProblems, inEachBrowser, openGame } from './session.mjs';
+import { SITE } from './site_folder.mjs';
 
 // The page's Content-Security-Policy, directive by directive, and what would break it.
 async function readPage(page) {
@@ -91,7 +95,9 @@ inEachBrowser('the page as it opens', (context) => {
     await page.close();
   });
 
-  it('shows the board whole on a 360 x 640 phone, taking touches without scrolling or zooming', async () => {
+  it('shows the board whole on a 360 x 640 phone, taking touches without scrolling or zooming', {
+    skip: cannot(context.name, 'narrow'),
+  }, async () => {
     const page = await openGame(context, { width: 360, height: 640, touch: true });
     const look = await readPage(page);
     assert.ok(look.rect.left >= 0 && look.rect.right <= 360, `the board lies at ${JSON.stringify(look.rect)}`);
@@ -102,7 +108,9 @@ inEachBrowser('the page as it opens', (context) => {
     await page.close();
   });
 
-  it('on a screen narrower than the board, starts it at the left edge and scrolls to its right one', async () => {
+  it('on a screen narrower than the board, starts it at the left edge and scrolls to its right one', {
+    skip: cannot(context.name, 'narrow'),
+  }, async () => {
     const page = await openGame(context, { width: 280, height: 500 });
     const look = await readPage(page);
     assert.ok(look.rect.left >= 0, `the board's left edge lies off the page, at ${look.rect.left}`);
@@ -132,6 +140,30 @@ inEachBrowser('the page as it opens', (context) => {
     await page.close();
   });
 
+  // An automation session says nothing of WebKit's own console, which also holds what WebKit
+  // says of the page (such as a policy's directive it does not know): MiniBrowser says it
+  // outside automation.
+  if (context.name === 'webkit')
+    it("says no error on WebKit's console as a player first opens it", async () => {
+      const { server } = context;
+      server.clearServed();
+      const pictures = fs.readdirSync(path.join(SITE, 'ravu')).map((file) => `ravu/${file}`);
+      // Once the worker has kept the pictures, the page has loaded, started and registered it.
+      const kept = new Promise((resolve, reject) => {
+        const end = Date.now() + 60000;
+        const look = () => {
+          const paths = server.served.map((r) => r.path);
+          const worker = paths.indexOf('service-worker.js');
+          if (worker >= 0 && pictures.every((p) => paths.indexOf(p, worker) > worker)) return resolve();
+          if (Date.now() > end) return reject(new Error(`the worker kept no pictures: ${paths}`));
+          setTimeout(look, 50);
+        };
+        look();
+      });
+      const lines = await context.browser.consoleOf(server.page, kept);
+      assert.deepEqual(lines.filter((line) => /^CONSOLE \S+ ERROR /.test(line)), [], `WebKit's console said:\n  ${lines.join('\n  ')}`);
+    });
+
   it('opens no card for any key: the game has no keyboard control', async () => {
     const page = await openGame(context);
     for (const key of ['Tab', 'Enter', ' ', 'ArrowRight', 'ArrowDown', 'Escape', '1', 'a']) await page.key(key);
@@ -143,7 +175,7 @@ inEachBrowser('the page as it opens', (context) => {
 
   it('opens no card for the back and forward buttons, nor for a press beside the board', async () => {
     const page = await openGame(context);
-    for (const cell of [0, 21]) {
+    for (const cell of cannot(context.name, 'sideButtons') ? [] : [0, 21]) {
       const at = await cellCentre(page, cell);
       await page.click(at.x, at.y, { button: 'back' });
       await page.click(at.x, at.y, { button: 'forward' });
