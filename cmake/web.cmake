@@ -7,11 +7,12 @@ set(MELORIN_SYSTEM_DIRS)
 set(MELORIN_BENCH_DIRS)
 # What tools/setup.sh installs for it: emscripten, GoogleTest's sources, optipng for the icons,
 # the browsers of its tests and benchmark (node and npm come with tools/setup.sh itself; WebKitGTK's
-# MiniBrowser comes with its WebDriver), and nginx with its brotli modules, which serves the site
-# as a host does (tests/web/browser/nginx_site.mjs, bench/web).
+# MiniBrowser comes with its WebDriver, named webkitgtk-webdriver from Debian 13 on and
+# webkit2gtk-driver on Debian 12), and nginx with its brotli modules, which serves the site as a
+# host does (tests/web/browser/nginx_site.mjs, bench/web).
 set(MELORIN_SETUP_PACKAGES
   emscripten node-acorn optipng googletest
-  chromium firefox-esr webkit2gtk-driver
+  chromium firefox-esr webkitgtk-webdriver|webkit2gtk-driver
   nginx libnginx-mod-http-brotli-filter libnginx-mod-http-brotli-static
 )
 

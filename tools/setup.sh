@@ -27,17 +27,32 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   packages+=(nodejs npm)
 fi
 
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+# A word "a|b" is one package that releases name differently: present under any of its names,
+# installed under the first name that this release's package lists hold.
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  present=false
+  for name in ${p//|/ }; do
+    if installed "$name"; then present=true; fi
+  done
+  $present || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -qq
+  for i in "${!missing[@]}"; do
+    for name in ${missing[i]//|/ }; do
+      if apt-cache policy "$name" 2>/dev/null | grep -q 'Candidate: [^(]'; then
+        missing[i]=$name
+        break
+      fi
+    done
+  done
   "${sudo[@]}" apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"
   # Debian's nginx starts a system server on port 80 where services may start. The tests and
   # benchmarks start nginx of their own, so the one installed here is stopped and kept from
