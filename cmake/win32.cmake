@@ -44,11 +44,11 @@ configure_file(${PROJECT_SOURCE_DIR}/tests/win32/wine_session/wine_config.sh.in 
                @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${PROJECT_SOURCE_DIR}/tests/win32/wine_session/wine_run.sh
                                   ${MELORIN_WINE_STATE})
-
-# What the Wine session needs of every suite program (cmake/gtest_suite.cmake).
-function(melorin_system_suite target)
-  set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine)
-endfunction()
+# The suite programs' tests run in the test run's session (cmake/gtest_suite.cmake); the build
+# lists their suites in the session too, one of its own where no test run's is up.
+set(MELORIN_SUITE_FIXTURES wine)
+set(MELORIN_EMULATOR_SESSION
+    bash ${PROJECT_SOURCE_DIR}/tests/win32/wine_session/wine_session.sh within ${MELORIN_WINE_STATE})
 
 # Every executable target below dir, for the check of what the programs import.
 function(melorin_executables dir out)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # wine_session.sh start|stop STATE
+# wine_session.sh within STATE COMMAND [ARGS...]
 # One Wine session for a whole test run: the prefix STATE/prefix (made on the first run and kept,
 # since making one takes hundreds of megabytes and several seconds), a session bus, a virtual
 # display and a persistent wineserver. CTest starts it as the setup of the "wine" fixture and
-# stops it as its cleanup; STATE/pids holds what to end.
+# stops it as its cleanup; STATE/pids holds what to end. "within" runs COMMAND in the session,
+# in the one running or in one it starts for it and stops after (the build listing the suites).
 set -euo pipefail
 action=$1
 state=$2
@@ -25,6 +27,14 @@ stop() {
     rm -f "$state/pids"
   fi
   rm -f "$state/bus" "$state/display"
+}
+
+# Whether the session runs: every process it started is still there.
+running() {
+  [ -s "$state/pids" ] || return 1
+  while read -r pid name; do
+    [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "$name" ] || return 1
+  done <"$state/pids"
 }
 
 # Waits up to 10 s for a file to have content.
@@ -64,11 +74,25 @@ start() {
     python3 -m tests.harness.wine_prefix "$WINE" "$state/wineboot.log")
 }
 
+within() {
+  if running; then
+    "$@"
+    return
+  fi
+  trap stop EXIT
+  start
+  "$@"
+}
+
 case $action in
   start) start ;;
   stop) stop ;;
+  within)
+    shift 2
+    within "$@"
+    ;;
   *)
-    echo "usage: wine_session.sh start|stop STATE" >&2
+    echo "usage: wine_session.sh start|stop STATE, or within STATE COMMAND..." >&2
     exit 2
     ;;
 esac
