@@ -35,7 +35,8 @@ find_program(MELORIN_DBUS_DAEMON NAMES dbus-daemon)
 find_program(MELORIN_XVFB NAMES Xvfb)
 foreach(tool MELORIN_WINE MELORIN_WINESERVER MELORIN_DBUS_DAEMON MELORIN_XVFB)
   if(NOT ${tool})
-    message(WARNING "${tool} not found (bash tools/setup.sh installs it): the tests cannot run")
+    message(WARNING "${tool} not found (bash tools/setup.sh installs it): the build cannot list "
+                    "the tests' suites nor can they run (-DBUILD_TESTING=OFF builds without them)")
   endif()
 endforeach()
 
