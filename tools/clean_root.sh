@@ -15,6 +15,7 @@
 # between runs in MELORIN_ROOT_CACHE (default /var/cache/melorin-roots), a folder a release: apt
 # checks every package it takes from there against the release's signed index, and npm every
 # package against the lock file's hashes, so a file changed there is fetched again, never used.
+# Two tools that make roots of one release at once take turns: the second waits for the first.
 # Unstable's index on the mirror can be older than its "Valid-Until" date by the time a machine
 # reads it: for sid alone apt is told not to check that date (its signatures are still checked).
 # Needs root or sudo, and a Debian mirror (MELORIN_DEBIAN_MIRROR, default deb.debian.org).
@@ -74,6 +75,14 @@ make_clean_root() {
   remove_clean_root
   mkdir -p "$(dirname "$clean_root")"
   "${clean_root_sudo[@]}" mkdir -p "$cache/debs"
+  # apt and npm each lock their cache while they fill it: two roots of one release at once take
+  # turns, the second waiting for the first to end.
+  "${clean_root_sudo[@]}" touch "$cache/lock"
+  exec {clean_root_lock}<"$cache/lock"
+  if ! flock -n "$clean_root_lock"; then
+    echo "waiting for the other tool that uses $cache to end"
+    flock "$clean_root_lock"
+  fi
   echo "== debootstrap --variant=minbase $release $clean_root $clean_root_mirror"
   "${clean_root_sudo[@]}" debootstrap --variant=minbase --cache-dir="$cache/debs" "$release" \
     "$clean_root" "$clean_root_mirror" >"$clean_root.debootstrap.log" 2>&1 ||
