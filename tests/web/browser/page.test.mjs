@@ -149,19 +149,13 @@ inEachBrowser('the page as it opens', (context) => {
       server.clearServed();
       const pictures = fs.readdirSync(path.join(SITE, 'ravu')).map((file) => `ravu/${file}`);
       // Once the worker has kept the pictures, the page has loaded, started and registered it.
-      const kept = new Promise((resolve, reject) => {
-        const end = Date.now() + 60000;
-        const look = () => {
-          const paths = server.served.map((r) => r.path);
-          const worker = paths.indexOf('service-worker.js');
-          if (worker >= 0 && pictures.every((p) => paths.indexOf(p, worker) > worker)) return resolve();
-          if (Date.now() > end) return reject(new Error(`the worker kept no pictures: ${paths}`));
-          setTimeout(look, 50);
-        };
-        look();
-      });
+      const kept = () => {
+        const paths = server.served.map((r) => r.path);
+        const worker = paths.indexOf('service-worker.js');
+        return worker >= 0 && pictures.every((p) => paths.indexOf(p, worker) > worker);
+      };
       const lines = await context.browser.consoleOf(server.page, kept);
-      assert.deepEqual(lines.filter((line) => /^CONSOLE \S+ ERROR /.test(line)), [], `WebKit's console said:\n  ${lines.join('\n  ')}`);
+      assert.deepEqual(lines.filter((line) => /^CONSOLE (\S+ )?ERROR /.test(line)), [], `WebKit's console said:\n  ${lines.join('\n  ')}`);
     });
 
   it('opens no card for any key: the game has no keyboard control', async () => {

@@ -16,7 +16,10 @@ const plainStringRefused = () =>
     (error) => error instanceof TypeError,
   );
 
-const registrationWarnings = (page) => page.messages.filter((m) => /^warn\w*: The service worker was not registered/.test(m));
+// The page's word, as the drivers give a console warning ("warning: …", "warn: …") and as
+// MiniBrowser writes it ("CONSOLE WARN …").
+const refusal = (message) => /^(warn\w*:|CONSOLE (\S+ )?WARN) The service worker was not registered/.test(message);
+const registrationWarnings = (page) => page.messages.filter(refusal);
 
 inEachBrowser('the service worker registration', (context) => {
   it('registers the worker under a header that requires Trusted Types for scripts', async () => {
@@ -43,9 +46,15 @@ inEachBrowser('the service worker registration', (context) => {
     const page = await openFaulted(context, [['service-worker.js', 'not found']]);
     try {
       await waitForStart(page);
-      const end = Date.now() + 15000;
-      while (!registrationWarnings(page).length && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
-      assert.equal(registrationWarnings(page).length, 1, `the console said:\n  ${page.messages.join('\n  ')}`);
+      let said = page.messages;
+      if (context.browser.consoleOf) {
+        // The page may have said it before the test could listen: the browser's own console.
+        said = await context.browser.consoleOf(context.server.page, (lines) => lines.some(refusal));
+      } else {
+        const end = Date.now() + 15000;
+        while (!said.some(refusal) && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
+      }
+      assert.equal(said.filter(refusal).length, 1, `the console said:\n  ${said.join('\n  ')}`);
       // Chromium's own word on the worker's script that the test made fail.
       page.problems = page.problems.filter((p) => !/^console error: A bad HTTP response code \(404\)/.test(p));
       assertNoProblems(page);

@@ -74,9 +74,13 @@ export function assertNoProblems(page) {
   assert.deepEqual(page.problems, [], `the page reported:\n  ${page.problems.join('\n  ')}`);
 }
 
-// Run in the page: resolves once the service worker is active, or with false after 15 s.
+// Run in the page: resolves once the service worker is active, or with false after 15 s. Ready
+// comes while the worker may still be activating; the visits after the first are meant to start
+// once it has activated (a loaded WebKit once sent such a visit's page to the server).
 export const workerActive = () =>
   Promise.race([
-    navigator.serviceWorker.ready.then(() => true),
+    navigator.serviceWorker.ready.then(({ active }) =>
+      active.state === 'activated' ||
+      new Promise((done) => active.addEventListener('statechange', () => active.state === 'activated' && done(true)))),
     new Promise((r) => setTimeout(() => r(false), 15000)),
   ]);

@@ -276,8 +276,9 @@ export async function launchWebKit() {
         throw error;
       }
     },
-    // The CONSOLE lines that MiniBrowser, run outside automation with a fresh profile, writes
-    // for url until `until` resolves.
+    // The console messages that MiniBrowser, run outside automation with a fresh profile, writes
+    // for url, once until(messages) holds (it is asked every 50 ms): each as "CONSOLE [source]
+    // LEVEL text", a script's with its place after it in brackets.
     async consoleOf(url, until) {
       const home = fs.mkdtempSync(path.join(os.tmpdir(), 'melorin-webkit-'));
       const profile = Object.fromEntries(
@@ -288,18 +289,26 @@ export async function launchWebKit() {
         stdio: ['ignore', 'pipe', 'pipe'],
       });
       let output = '';
+      const lines = () =>
+        output.split('\n').flatMap((line) => {
+          const at = line.indexOf('CONSOLE ');
+          if (at < 0) return [];
+          return [at ? `${line.slice(at)} (${line.slice(0, at).replace(/: $/, '')})` : line];
+        });
       browser.child.stdout.on('data', (d) => (output += d));
       browser.child.stderr.on('data', (d) => (output += d));
       try {
-        await Promise.race([
-          until,
-          browser.exited.then((code) => Promise.reject(new Error(`MiniBrowser ended (${code}): ${output}`))),
-        ]);
+        const end = Date.now() + LOAD_TIMEOUT_MS;
+        while (!until(lines())) {
+          if (browser.child.exitCode !== null) throw new Error(`MiniBrowser ended (${browser.child.exitCode}): ${output}`);
+          if (Date.now() > end) throw new Error(`MiniBrowser's run of ${url} did not end; it said:\n${output}`);
+          await new Promise((r) => setTimeout(r, 50));
+        }
       } finally {
         await browser.stop();
         fs.rmSync(home, { recursive: true, force: true });
       }
-      return output.split('\n').filter((line) => line.startsWith('CONSOLE '));
+      return lines();
     },
     async close() {
       await Promise.all([...running].map((driver) => driver.stop()));
