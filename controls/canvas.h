@@ -8,7 +8,8 @@
 namespace melorin {
 
 // What the window draws its controls with: each front end implements it over
-// its own painting API. Every call is already clipped to what must change.
+// its own painting API (with the rest of what a front end implements: shell/form_base.h).
+// Every call is already clipped to what must change.
 class Canvas {
  public:
   virtual ~Canvas() = default;

@@ -9,9 +9,10 @@
 
 namespace melorin {
 
-// What every front end's application object shares. Every exception that escapes the set-up
-// of the main window or the handling of an event is shown in the error box and then forgotten:
-// none ever reaches the system, and none ends the program.
+// What every front end's application object shares (what a front end adds: shell/form_base.h).
+// Every exception that escapes the set-up of the main window or the handling of an event is
+// shown in the error box and then forgotten: none ever reaches the system, and none ends the
+// program.
 class TApplicationBase {
  public:
   virtual ~TApplicationBase() = default;

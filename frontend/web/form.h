@@ -1,5 +1,34 @@
 #pragma once
 
+// The browser's front end, for a page (WebAssembly with emscripten): what shell/form_base.h asks
+// of a front end, over the page's functions (page.h, page_library.js).
+// Implemented:
+// - The window: the page's <canvas id="board">, its client area, shown once the board is built
+//   and centred on the page by its margins. It has no frame, caption, icon or place of its own:
+//   the page's title is the caption, the page's icon the icon.
+// - Painting: into the board's pixels in the module's memory (board_pixels.h), each rectangle
+//   invalidated put on the canvas once the event that changed it has been handled, in the page's
+//   button-face colour.
+// - Presses: the pointer's events on the canvas (board_pointer.js), of a mouse, a pen or a finger:
+//   the left (a pen or a finger too), right and middle buttons, the Shift, Alt and Ctrl keys and
+//   the buttons held. The window finds double clicks itself, as the desktop does (mouse_state.h).
+//   A left press captures the pointer until its release. The page's own answers to a press (its
+//   menu, scrolling, zooming, selecting, dragging) are off on the board; no press reaches the
+//   window before the start nor while a box is open.
+// - Boxes: the page's modal <dialog> (message_box.js) with the caption, the icon, the text, OK
+//   and a close button, closed by either, by Enter or Escape, or by the browser's own way out;
+//   the code that showed it sleeps until it is closed (Asyncify). The error box is captioned
+//   with the module's name, and an error box before Run tells the page that the start failed.
+// - Run: returns at once; the browser's loop dispatches the page's events from then on, each to
+//   the window inside the guard (main.cpp).
+// Left out:
+// - Playing by keyboard: the game reads no keys, only the box takes them.
+// - Resizing: the board keeps its size; on a page narrower than the board, the page scrolls.
+// - Device pixels: one picture pixel is one CSS pixel, which the browser scales on a high-DPI
+//   screen, without smoothing.
+// - The system's own boxes, and the buttons past the middle one and the wheel, which the game
+//   ignores.
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,10 +39,9 @@
 
 namespace melorin {
 
-// The main window on a page: the <canvas id="board"> is its client area, the cards are its
-// graphic controls, painted into its pixels and found under the pointer when it is pressed.
-// The page passes its events in (main.cpp); the window has no frame, caption or place of its
-// own, the page's title being the caption.
+// TForm is the main window on the page: the cards are its graphic controls, painted into its
+// pixels and found under the pointer when it is pressed. The page passes its events in
+// (main.cpp).
 class TForm final : public TFormBase {
  public:
   void Show() override;

@@ -1,5 +1,32 @@
 #pragma once
 
+// The Win32 front end, for Windows (cross-built with mingw-w64, tested under Wine): what
+// shell/form_base.h asks of a front end, over the Windows API.
+// Implemented:
+// - The window: created hidden at (192, 107), its outer corner, with a dialog frame the player
+//   cannot resize, the caption, a close button only and a window menu of Move and Close; its
+//   outer size is whatever leaves the 300 x 300 client area inside the frame the system draws
+//   (AdjustWindowRectEx). Its icons, large and small, come from the program's resources.
+// - Painting: each WM_PAINT drawn with GDI into a bitmap of the rectangle to paint and copied
+//   onto the window in one stroke, in the system's button-face colour; nothing is invalidated
+//   while the window is hidden.
+// - Presses: the left, right and middle buttons, their double-click messages as a double
+//   click's second press, the Shift, Ctrl and Alt keys and the buttons held. A left press takes
+//   the mouse capture until its release. Touch and pen have no handling of their own: they
+//   arrive as the mouse messages Windows makes of them.
+// - Boxes: the system's MessageBoxW (message_box.h), task-modal, one OK button, in the middle of
+//   the screen: the win message over the main window, the error box over the window in use (none
+//   before the window shows), captioned with the program file's name.
+// - Run: GetMessageW's loop, every message the window handles run inside the guard; Alt+Space
+//   opens the window menu.
+// - High DPI: the program's manifest declares it per-monitor DPI-aware, so the system neither
+//   stretches nor scales it: a card is 50 x 50 device pixels on every screen.
+// Left out:
+// - Playing by keyboard: the game reads no keys, only the boxes and the window menu take them.
+// - Minimising and maximising, and the X buttons and the wheel, which the game ignores.
+// - A change of DPI (WM_DPICHANGED), as the window moves to a screen of another scale: the
+//   board stays 300 x 300 device pixels.
+
 #include <windows.h>
 
 #include <cstdint>
@@ -11,10 +38,9 @@ namespace melorin {
 
 class TApplication;
 
-// TForm is the Win32 front end's main window, of the window class "TForm1": a dialog frame
-// with a caption and a close button only, at the window's position on the screen. It is the one
-// window of the game: the cards are its graphic controls, painted in its WM_PAINT and found under
-// the pointer when it is pressed. It is created hidden; Show() opens it.
+// TForm is the main window, of the window class "TForm1", the one window of the game: the cards
+// are its graphic controls, painted in its WM_PAINT and found under the pointer when it is
+// pressed. It is created hidden; Show() opens it.
 class TForm final : public TFormBase {
  public:
   static constexpr const wchar_t* kClassName = L"TForm1";
