@@ -1,12 +1,11 @@
 #include "clock_random.h"
 
-#include <chrono>
+#include "clock_reading.h"
 
 namespace melorin {
 
 void ClockRandom::Randomize() {
-  const auto ticks = static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const std::uint64_t ticks = system::ClockTicks();
   std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
   engine_.seed(seed);
 }

@@ -6,7 +6,7 @@
 
 namespace melorin {
 
-// The game's own source: a Mersenne twister seeded from the high-resolution clock.
+// The game's own source: a Mersenne twister seeded from the system's clock (clock_reading.h).
 class ClockRandom final : public RandomSource {
  public:
   void Randomize() override;
