@@ -166,18 +166,28 @@ ${REPORTER}
 }
 
 // A process of the tests' own in a process group of its own, so that ending it ends what it
-// started too (WebKitWebDriver's MiniBrowser and its web processes).
+// started too (WebKitWebDriver's MiniBrowser and its web processes). Whatever still runs when the
+// tests end, even cut short (by an exception, or a signal such as CTest's timeout), is ended then.
+const groups = new Set();
+const endGroup = (child) => {
+  try {
+    process.kill(-child.pid, 'SIGKILL');
+  } catch {}
+};
+process.on('exit', () => groups.forEach(endGroup));
+for (const [signal, number] of [['SIGINT', 2], ['SIGTERM', 15], ['SIGHUP', 1]])
+  process.once(signal, () => process.exit(128 + number));
+
 function startGroup(command, args, options) {
   const child = spawn(command, args, { ...options, detached: true });
+  groups.add(child);
   const exited = new Promise((resolve) => child.on('exit', resolve));
   return {
     child,
     exited,
     stop() {
-      if (child.exitCode !== null || child.signalCode !== null) return exited;
-      try {
-        process.kill(-child.pid, 'SIGKILL');
-      } catch {}
+      if (child.exitCode === null && child.signalCode === null) endGroup(child);
+      groups.delete(child);
       return exited;
     },
   };
