@@ -193,6 +193,13 @@ function startGroup(command, args, options) {
   };
 }
 
+// WebKitGTK asks for a session bus. Without one GLib starts a bus of its own through the X server
+// (dbus-launch), and GTK an accessibility bus beside it, both of which outlive the browser: a
+// browser gets a bus that ends with its process group, and no accessibility bridge.
+function startBrowserGroup(command, args, options) {
+  return startGroup('dbus-run-session', ['--', command, ...args], options);
+}
+
 // An X server of the tests' own, on the first free display, which it names through -displayfd.
 async function startXvfb() {
   const xvfb = startGroup('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
@@ -222,7 +229,7 @@ function miniBrowser() {
 
 async function startDriver(env) {
   const port = await freePort();
-  const driver = startGroup(DRIVER, [`--port=${port}`], { env, stdio: 'ignore' });
+  const driver = startBrowserGroup(DRIVER, [`--port=${port}`], { env, stdio: 'ignore' });
   const base = `http://127.0.0.1:${port}`;
   const end = Date.now() + START_TIMEOUT_MS;
   for (;;) {
@@ -260,7 +267,7 @@ async function sizeViewport(page, width, height) {
 export async function launchWebKit() {
   const xvfb = await startXvfb();
   const running = new Set();
-  const env = (more) => ({ ...process.env, DISPLAY: xvfb.display, ...more });
+  const env = (more) => ({ ...process.env, DISPLAY: xvfb.display, NO_AT_BRIDGE: '1', ...more });
   return {
     async newPage(origin, options = {}) {
       const { width, height, scale, touch, javaScript } = { ...DESKTOP, ...options };
@@ -294,7 +301,7 @@ export async function launchWebKit() {
       const profile = Object.fromEntries(
         ['HOME', 'XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME'].map((name) => [name, path.join(home, name)]),
       );
-      const browser = startGroup(miniBrowser(), ['--enable-write-console-messages-to-stdout=true', url], {
+      const browser = startBrowserGroup(miniBrowser(), ['--enable-write-console-messages-to-stdout=true', url], {
         env: env(profile),
         stdio: ['ignore', 'pipe', 'pipe'],
       });
